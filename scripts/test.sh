@@ -21,12 +21,15 @@ check_format_and_licences() {
     reuse lint | tee -a /dev/stderr | grep -E '^\* Files with (copyright|license) information' >>"$notes"
 }
 
-build_and_test() {
+build_folder() {
     local dir="$1"
     shift
     cmake -S . -B "$dir" -G Ninja -DBUILD_TESTING=ON "$@"
     cmake --build "$dir" -j "$jobs"
-    run_tests "$dir"
+}
+build_and_test() {
+    build_folder "$@"
+    run_tests "$1"
 }
 
 # A build folder's suite: its summary line goes under the stage's line; a failing test fails the
@@ -35,8 +38,13 @@ run_tests() {
     ctest --test-dir "$1" -j "$jobs" --output-on-failure --timeout 600 | tee -a /dev/stderr | grep 'tests passed' >>"$notes"
 }
 
+# The release build; alone, for a chosen stage that needs it, without the GCC stage's suite.
+release_build() {
+    build_folder build/release -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_COMPILER=g++
+}
 release_build_and_tests() {
-    build_and_test build/release -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_COMPILER=g++
+    release_build
+    run_tests build/release
     # Reported, never enforced: the figure depends on the machine as much as on the program.
     build/release/bench/click_to_result >>"$notes"
 }
@@ -144,40 +152,105 @@ check_runner() {
     done
 }
 
-# One stage a line: title, then the command.
+# One stage a line: its name, title, then the command. A stage that needs the release build
+# (build/release) names it after its command with "needs release", so that run alone it has one.
 stages=(
-    "packages :: bash scripts/setup.sh test"
-    "stage runner :: check_runner"
-    "format and licence check :: check_format_and_licences"
-    "GCC release build and tests :: release_build_and_tests"
-    "Debian package :: bash scripts/check_package.sh build/release"
-    "aarch64 and 32-bit x86 builds and tests :: other_processors"
-    "web page in six browser engines :: web_page_tests"
-    "Windows build, installer and tests under Wine :: windows_build_and_tests"
-    "release built twice, byte for byte :: release_twice"
-    "Clang build and tests :: build_and_test build/clang -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILER=clang++"
-    "clang-tidy :: run_clang_tidy"
-    "sanitizer build and tests :: build_and_test build/sanitize -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILER=g++ -DVANDREL_SANITIZE=ON"
-    "fuzzing :: bash scripts/fuzz.sh 30"
+    "packages :: packages :: bash scripts/setup.sh test"
+    "runner :: stage runner :: check_runner"
+    "format :: format and licence check :: check_format_and_licences"
+    "gcc :: GCC release build and tests :: release_build_and_tests"
+    "package :: Debian package :: bash scripts/check_package.sh build/release :: needs release"
+    "cross :: aarch64 and 32-bit x86 builds and tests :: other_processors :: needs release"
+    "web :: web page in six browser engines :: web_page_tests :: needs release"
+    "windows :: Windows build, installer and tests under Wine :: windows_build_and_tests :: needs release"
+    "release :: release built twice, byte for byte :: release_twice"
+    "clang :: Clang build and tests :: build_and_test build/clang -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILER=clang++"
+    "tidy :: clang-tidy :: run_clang_tidy"
+    "sanitize :: sanitizer build and tests :: build_and_test build/sanitize -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILER=g++ -DVANDREL_SANITIZE=ON"
+    "fuzz :: fuzzing :: bash scripts/fuzz.sh 30"
 )
+field() {
+    local rest="$1" i
+    for ((i = 0; i < $2; ++i)); do rest="${rest#* :: }"; done
+    echo "${rest%% :: *}"
+}
+usage() {
+    echo "usage: $0 [--list] [--repeat N] [STAGE...]   (no stage: every stage, in order)" >&2
+    exit 2
+}
+
+repeat=1
+chosen=()
+while [ $# -gt 0 ]; do
+    case "$1" in
+    --list)
+        for stage in "${stages[@]}"; do printf '%-10s %s\n' "$(field "$stage" 0)" "$(field "$stage" 1)"; done
+        exit 0
+        ;;
+    --repeat)
+        [[ "${2:-}" =~ ^[1-9][0-9]*$ ]] || usage
+        repeat="$2"
+        shift 2
+        ;;
+    -*) usage ;;
+    *)
+        known=""
+        for stage in "${stages[@]}"; do [ "$(field "$stage" 0)" = "$1" ] && known=1; done
+        [ -n "$known" ] || { echo "test.sh: no stage \"$1\"; bash $0 --list names them" >&2; exit 2; }
+        chosen+=("$1")
+        shift
+        ;;
+    esac
+done
+
+# What runs: every stage, or the packages, the release build if a chosen stage needs it and is
+# not itself that build, then the chosen stages in the table's order.
+selected=()
+for stage in "${stages[@]}"; do
+    name="$(field "$stage" 0)"
+    if [ ${#chosen[@]} -eq 0 ] || [ "$name" = packages ] || [[ " ${chosen[*]} " == *" $name "* ]]; then
+        selected+=("$stage")
+    elif [ "$name" = gcc ]; then
+        for other in "${stages[@]}"; do
+            [[ " ${chosen[*]} " == *" $(field "$other" 0) "* && "$other" == *" :: needs release" ]] \
+                && selected+=("gcc :: release build :: release_build") && break
+        done
+    fi
+done
 
 export -f $(compgen -A function)
 mkdir -p build/logs
-total=${#stages[@]}
-for index in "${!stages[@]}"; do
-    number=$((index + 1))
-    title="${stages[index]%% :: *}"
-    command="${stages[index]#* :: }"
-    log="build/logs/$number-${title// /-}.log"
-    : >"$log"
-    : >"$notes"
-    start=$SECONDS
-    # shellcheck disable=SC2086 # the command is words, split on purpose
-    if ! run_stage "$log" "[$number/$total]" $command; then
-        echo "!! [$number/$total] $title failed after $(clock $((SECONDS - start))) (log: $log)" >&2
-        exit 1
+# run_all — each selected stage once, stopping at the first that fails.
+run_all() {
+    local total=${#selected[@]} index number name title command log start
+    for index in "${!selected[@]}"; do
+        number=$((index + 1))
+        name="$(field "${selected[index]}" 0)"
+        title="$(field "${selected[index]}" 1)"
+        command="$(field "${selected[index]}" 2)"
+        log="build/logs/$name.log"
+        : >"$log"
+        : >"$notes"
+        start=$SECONDS
+        # shellcheck disable=SC2086 # the command is words, split on purpose
+        if ! run_stage "$log" "[$number/$total]" $command; then
+            echo "!! [$number/$total] $title failed after $(clock $((SECONDS - start))) (log: $log)" >&2
+            return 1
+        fi
+        echo "== [$number/$total] $title ($(clock $((SECONDS - start))))"
+        sed 's/^/   /' "$notes"
+    done
+}
+passed=0
+for ((round = 1; round <= repeat; ++round)); do
+    [ "$repeat" -eq 1 ] || echo "== round $round of $repeat"
+    round_start=$SECONDS
+    if run_all; then
+        passed=$((passed + 1))
+        echo "== all ${#selected[@]} stages passed in $(clock $((SECONDS - round_start)))"
     fi
-    echo "== [$number/$total] $title ($(clock $((SECONDS - start))))"
-    sed 's/^/   /' "$notes"
 done
-echo "== all $total stages passed in $(clock "$SECONDS")"
+if [ "$repeat" -gt 1 ]; then
+    echo "== $passed of $repeat passed: ${chosen[*]:-every stage}, in $(clock "$SECONDS")"
+fi
+[ "$passed" -eq "$repeat" ]

@@ -21,6 +21,11 @@ fail() {
     echo "windows: $*" >&2
     exit 1
 }
+# A step of the harness, not of the program, that went wrong: said as such.
+harness_fail() {
+    echo "windows: harness: $* failed; this is no verdict on the program" >&2
+    exit 1
+}
 
 # The test programs in one prefix, one at a time: Wine processes started side by side now and
 # then lose their connection to the Wine server.
@@ -124,27 +129,30 @@ setup() {
     wine_alone "$@" >/dev/null 2>&1 || status=$?
     echo "$status"
 }
-# grep -q reads no further than its match: fed by a pipe under pipefail, the writer's broken
-# pipe would count as a failure. Its input comes from a string instead, here and below.
-# entry ROOT — the Add/Remove Programs entry under HKLM or HKCU, one "name"="value" a line.
-entry() {
-    rm -f "$drive/entry.reg"
-    wine_alone reg export "$1\\$key" 'C:\entry.reg' /y >/dev/null 2>&1 || true
-    if [ -f "$drive/entry.reg" ]; then iconv -f UTF-16 -t UTF-8 "$drive/entry.reg" | tr -d '\r' | grep '^"'; fi
-}
-# msi_entries — the Add/Remove Programs entries that Windows Installer made for the MSI: the
-# keys and values of the products named Vandrel设计.
-msi_entries() {
-    rm -f "$drive/all.reg"
-    wine_alone reg export 'HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall' 'C:\all.reg' /y >/dev/null 2>&1 || true
-    [ -f "$drive/all.reg" ] || return 0
-    iconv -f UTF-16 -t UTF-8 "$drive/all.reg" | tr -d '\r' | awk '
+# The registry as the prefix's files hold it, read once every program of the prefix has ended
+# and the Wine server has saved it on its way out: a read that fails stops the test as the
+# harness's failure, never passes for an absent entry. Sets HKCU_ENTRY and HKLM_ENTRY, the
+# Add/Remove Programs entries, one "name"="value" a line as reg export writes them, and
+# MSI_ENTRIES: the entries that Windows Installer made, one line a product named Vandrel设计 with
+# its key and version, publisher and icon.
+read_registry() {
+    wine_wait || fail "programs of the prefix still running two minutes on"
+    HKCU_ENTRY="$(python3 scripts/wine_registry.py "$WINEPREFIX/user.reg" "$key")" || harness_fail "reading user.reg"
+    HKLM_ENTRY="$(python3 scripts/wine_registry.py "$WINEPREFIX/system.reg" "$key")" || harness_fail "reading system.reg"
+    HKCU_ENTRY="$(sed -n '/^"/p' <<<"$HKCU_ENTRY")"
+    HKLM_ENTRY="$(sed -n '/^"/p' <<<"$HKLM_ENTRY")"
+    local all
+    all="$(python3 scripts/wine_registry.py "$WINEPREFIX/system.reg" "${key%\\*}")" || harness_fail "reading system.reg"
+    MSI_ENTRIES="$(awk '
         /^\[/ { key = $0 }
         /^"DisplayName"="Vandrel设计"$/ && key ~ /\\{[0-9A-F-]+\}\]$/ { named[key] = 1 }
         /^"(DisplayVersion|Publisher|DisplayIcon)"=/ { values[key] = values[key] " " $0 }
-        END { for (k in named) print k values[k] }'
+        END { for (k in named) print k values[k] }' <<<"$all")"
 }
-# left CASE — what the prefix holds of the program now: folders, shortcuts, entries.
+# grep -q reads no further than its match: fed by a pipe under pipefail, the writer's broken
+# pipe would count as a failure. Its input comes from a string instead, here and below.
+# left CASE — what the prefix holds of the program now, as read_registry last read it: folders,
+# shortcuts, entries.
 left() {
     local what=()
     [ -e "$user_folder" ] && what+=("user folder: $(find "$user_folder" -type f | wc -l) files")
@@ -152,10 +160,9 @@ left() {
     for shortcut in "${shortcuts[@]}"; do
         [ -e "$shortcut" ] && what+=("${shortcut#"$drive/"}")
     done
-    [ -n "$(msi_entries)" ] && what+=("MSI entries: $(msi_entries | grep -o '"DisplayVersion"="[^"]*"' | paste -sd ' ')")
-    for root in HKCU HKLM; do
-        [ -n "$(entry "$root")" ] && what+=("$root entry $(entry "$root" | sed -n 's/^"DisplayVersion"="\(.*\)"$/\1/p')")
-    done
+    [ -n "$MSI_ENTRIES" ] && what+=("MSI entries: $(grep -o '"DisplayVersion"="[^"]*"' <<<"$MSI_ENTRIES" | paste -sd ' ')")
+    [ -n "$HKCU_ENTRY" ] && what+=("HKCU entry $(sed -n 's/^"DisplayVersion"="\(.*\)"$/\1/p' <<<"$HKCU_ENTRY")")
+    [ -n "$HKLM_ENTRY" ] && what+=("HKLM entry $(sed -n 's/^"DisplayVersion"="\(.*\)"$/\1/p' <<<"$HKLM_ENTRY")")
     local IFS=';'
     echo "windows: after $1: ${what[*]:-nothing}" | sed 's/;/; /g'
 }
@@ -166,16 +173,17 @@ installed_files() {
         || fail "$1 holds other files than $2"
 }
 # installed_as FOLDER ROOT VERSION STAGE — the setup installed the stage's files and the
-# uninstaller, and the root's entry names that version and folder.
+# uninstaller, and the root's entry, as read_registry last read it, names that version and folder.
 installed_as() {
     installed_files "$1" "$4"
     [ -f "$1/uninstall.exe" ] || fail "no uninstaller in $1"
-    local windows_folder
+    local windows_folder entry
     windows_folder="$(windows_path "$1")"
+    entry="${2}_ENTRY"
     for value in '"DisplayName"="Vandrel设计"' "\"DisplayVersion\"=\"$3\"" '"Publisher"="Vandrel"' \
         "\"DisplayIcon\"=\"${windows_folder//\\/\\\\}\\\\vandrel.exe,0\"" \
         "\"UninstallString\"=\"\\\"${windows_folder//\\/\\\\}\\\\uninstall.exe\\\"\""; do
-        grep -qxF "$value" <<<"$(entry "$2")" || fail "the $2 entry lacks $value"
+        grep -qxF "$value" <<<"${!entry}" || fail "the $2 entry lacks $value; it holds: ${!entry:-nothing}"
     done
 }
 nothing_left() {
@@ -184,13 +192,14 @@ nothing_left() {
     for shortcut in "${shortcuts[@]}"; do
         [ ! -e "$shortcut" ] || fail "$1 left $shortcut"
     done
-    [ -z "$(entry HKCU)$(entry HKLM)" ] || fail "$1 left an Add/Remove Programs entry"
+    [ -z "$HKCU_ENTRY$HKLM_ENTRY" ] || fail "$1 left an Add/Remove Programs entry"
 }
 
 # For the current user, silently: nothing under Program Files or HKLM.
 [ "$(setup "$setup" /S)" = 0 ] || fail "the silent install for the current user failed"
+read_registry
 installed_as "$user_folder" HKCU "$version" "$folder"
-[ -z "$(entry HKLM)" ] && [ ! -e "$machine_folder" ] || fail "the install for the current user wrote under Program Files or HKLM"
+[ -z "$HKLM_ENTRY" ] && [ ! -e "$machine_folder" ] || fail "the install for the current user wrote under Program Files or HKLM"
 [ -f "${shortcuts[0]}" ] && [ -f "${shortcuts[1]}" ] || fail "no Start-menu or desktop shortcut for the current user"
 grep -qi 'Programs\\vandrel\\vandrel.exe' <<<"$(strings -el "${shortcuts[0]}")" || fail "the shortcut does not start vandrel.exe"
 left "a silent install"
@@ -202,18 +211,23 @@ expected="$scratch/expected.txt"
 start_program windows "$(windows_path "$user_folder/vandrel.exe")"
 click_control "$PROGRAM_WINDOW" Command1
 # Each result box read through the clipboard: select all, copy. A marker in the clipboard first,
-# so that a copy that has not arrived yet is not taken for the result.
+# so that a copy that has not arrived yet is not taken for the result; one that never arrives is
+# the harness's failure, tried once more.
 : >"$scratch/window.txt"
 while IFS='=' read -r box _; do
-    printf 'none' | xclip -selection clipboard
-    click_control "$PROGRAM_WINDOW" "$box"
-    xdotool key ctrl+a ctrl+c
     text=none
-    for _ in $(seq 50); do
-        text="$(xclip -o -selection clipboard 2>/dev/null || true)"
-        [ "$text" != none ] && break
-        sleep 0.1
+    for try in 1 2; do
+        [ "$try" = 1 ] || echo "windows: harness: no copy of $box reached the clipboard; trying once more" >&2
+        printf 'none' | xclip -selection clipboard
+        click_control "$PROGRAM_WINDOW" "$box"
+        xdotool key ctrl+a ctrl+c
+        for _ in $(seq 50); do
+            text="$(xclip -o -selection clipboard)" || harness_fail "reading the clipboard"
+            [ "$text" != none ] && break 2
+            sleep 0.1
+        done
     done
+    [ "$text" != none ] || harness_fail "copying $box to the clipboard"
     echo "$box=$text" >>"$scratch/window.txt"
 done <"$expected"
 if ! diff "$expected" "$scratch/window.txt"; then
@@ -230,61 +244,67 @@ before="$(cd "$user_folder" && find . -type f -exec sha256sum {} + | LC_ALL=C so
     || fail "the uninstaller did not stop, with status 3, while the program ran"
 [ "$(cd "$user_folder" && find . -type f -exec sha256sum {} + | LC_ALL=C sort)" = "$before" ] \
     || fail "a refused upgrade or uninstall changed the program folder"
+# The registry is read once the program is closed: the Wine server saves it when nothing runs.
+click_control "$PROGRAM_WINDOW" Command2
+read_registry
 installed_as "$user_folder" HKCU "$version" "$folder"
 left "an upgrade and an uninstall refused while the program ran"
-click_control "$PROGRAM_WINDOW" Command2
-wine_wait
 
 # The next version over this one: one entry, one shortcut of each kind, only its files.
 [ "$(setup "$next_setup" /S)" = 0 ] || fail "the upgrade failed"
+read_registry
 installed_as "$user_folder" HKCU "$next_version" "$next_stage"
 [ ! -e "$user_folder.old" ] && [ ! -e "$user_folder.new" ] || fail "the upgrade left a folder beside the program folder"
 left "an upgrade to $next_version"
 # The same version again repairs a damaged installation.
 rm "$user_folder/Qt6Core.dll"
 [ "$(setup "$next_setup" /S)" = 0 ] || fail "installing the same version again failed"
+read_registry
 installed_as "$user_folder" HKCU "$next_version" "$next_stage"
 left "the same version installed again over a missing DLL"
 [ "$(setup "$(windows_path "$user_folder/uninstall.exe")" /S)" = 0 ] || fail "the uninstaller failed"
-wine_wait
+read_registry
 nothing_left "the uninstaller of the upgraded program"
 left "uninstalling it"
 
 # For every user, silently, without the desktop shortcut: Program Files and HKLM.
 [ "$(setup "$setup" /S /AllUsers /NoDesktopShortcut)" = 0 ] || fail "the silent install for every user failed"
+read_registry
 installed_as "$machine_folder" HKLM "$version" "$folder"
-[ -z "$(entry HKCU)" ] && [ ! -e "$user_folder" ] || fail "the install for every user wrote for the current user"
+[ -z "$HKCU_ENTRY" ] && [ ! -e "$user_folder" ] || fail "the install for every user wrote for the current user"
 [ -f "${shortcuts[2]}" ] && [ ! -e "${shortcuts[3]}" ] || fail "the install for every user has the wrong shortcuts"
 left "a silent install for every user without the desktop shortcut"
 [ "$(setup 'C:\Program Files\Vandrel\uninstall.exe' /S)" = 0 ] || fail "the uninstaller failed"
-wine_wait
+read_registry
 nothing_left "the uninstaller for every user"
 left "uninstalling it"
 
 # The MSI, silently: per machine, then replaced by the next version's, then removed.
 msi="$(windows_path "$(realpath "$out/$name.msi")")"
 [ "$(setup msiexec /i "$msi" /qn)" = 0 ] || fail "msiexec /i failed"
+read_registry
 installed_files "$machine_folder" "$folder"
 # Windows puts a per-machine package's shortcut in the common Start menu; Wine's Windows Installer
 # puts it in the installing user's.
 msi_shortcuts=("$drive/ProgramData/Microsoft/Windows/Start Menu/Programs/Vandrel设计.lnk"
     "$user_dir/AppData/Roaming/Microsoft/Windows/Start Menu/Programs/Vandrel设计.lnk")
 [ -f "${msi_shortcuts[0]}" ] || [ -f "${msi_shortcuts[1]}" ] || fail "the MSI made no Start-menu shortcut"
-[ "$(msi_entries | wc -l)" = 1 ] || fail "the MSI made $(msi_entries | wc -l) Add/Remove Programs entries"
+[ "$(grep -c . <<<"$MSI_ENTRIES")" = 1 ] || fail "the MSI made these Add/Remove Programs entries: ${MSI_ENTRIES:-none}"
 for value in "\"DisplayVersion\"=\"$version\"" '"Publisher"="Vandrel"'; do
-    grep -qF "$value" <<<"$(msi_entries)" || fail "the MSI's Add/Remove Programs entry lacks $value"
+    grep -qF "$value" <<<"$MSI_ENTRIES" || fail "the MSI's Add/Remove Programs entry lacks $value"
 done
 # Windows shows the entry's icon from ARPPRODUCTICON (Wine's entry has no DisplayIcon).
 grep -q '^ARPPRODUCTICON	vandrel.ico' <<<"$(msiinfo export "$out/$name.msi" Property)" || fail "the MSI names no icon for its entry"
 left "msiexec /i $name.msi /qn"
 [ "$(setup msiexec /i "$(windows_path "$next_msi")" /qn)" = 0 ] || fail "the next version's MSI failed"
+read_registry
 installed_files "$machine_folder" "$next_stage"
-[ "$(msi_entries | wc -l)" = 1 ] && grep -qF "\"DisplayVersion\"=\"$next_version\"" <<<"$(msi_entries)" \
-    || fail "after the major upgrade: $(msi_entries)"
+[ "$(grep -c . <<<"$MSI_ENTRIES")" = 1 ] && grep -qF "\"DisplayVersion\"=\"$next_version\"" <<<"$MSI_ENTRIES" \
+    || fail "after the major upgrade: $MSI_ENTRIES"
 left "the $next_version MSI over it"
 [ "$(setup msiexec /x "$(windows_path "$next_msi")" /qn)" = 0 ] || fail "msiexec /x failed"
-wine_wait
+read_registry
 [ ! -e "$machine_folder" ] && [ ! -e "${msi_shortcuts[0]}" ] && [ ! -e "${msi_shortcuts[1]}" ] \
-    && [ -z "$(msi_entries)" ] || fail "msiexec /x left $(left "msiexec /x")"
+    && [ -z "$MSI_ENTRIES" ] || fail "msiexec /x left $(left "msiexec /x")"
 left "msiexec /x"
 echo "windows: per-user and per-machine installs, a refused upgrade and uninstall, an upgrade, a repair, the MSI and its major upgrade: each as it must be"

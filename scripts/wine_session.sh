@@ -35,10 +35,18 @@ new_wine_prefix() {
     mkdir -p "$1"
     WINEPREFIX="$(realpath "$1")"
     export WINEPREFIX
-    if ! wine_alone wineboot --init >"$1.log" 2>&1; then
+    # Making the prefix is the harness's step, not the program's: tried once more if Wine fails it.
+    local try
+    for try in 1 2; do
+        wine_alone wineboot --init >"$1.log" 2>&1 && break
         cat "$1.log" >&2
-        return 1
-    fi
+        if [ "$try" = 2 ]; then
+            echo "harness: wineboot --init failed twice in $1; this is no verdict on the program" >&2
+            return 1
+        fi
+        echo "harness: wineboot --init failed in $1; trying once more" >&2
+        wine_stop
+    done
     # Wine links the user's Desktop, Documents and the like to the Unix home: folders of their own
     # keep what the installer writes there inside the prefix.
     local link
@@ -74,9 +82,19 @@ installed_folder() {
     fi
 }
 
-# windows_path PATH — a Unix path inside the prefix as the Windows program sees it.
+# windows_path PATH — a Unix path as the Windows program sees it: inside the prefix's drive_c on
+# drive C:, anything else on drive Z:, the Unix root. Worked out here rather than asked of
+# winepath, a Wine process whose failure would read as an empty path.
 windows_path() {
-    wine_alone winepath -w "$1" 2>/dev/null | tr -d '\r'
+    local path drive_c
+    path="$(realpath -m "$1")"
+    drive_c="$(realpath -m "$WINEPREFIX/drive_c")"
+    if [[ "$path" == "$drive_c"/* ]]; then
+        path="C:${path#"$drive_c"}"
+    else
+        path="Z:$path"
+    fi
+    echo "${path//\//\\}"
 }
 
 # start_program PLATFORM PROGRAM — starts an installed program (a Windows path) with the Qt
