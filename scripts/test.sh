@@ -57,7 +57,7 @@ other_processors() {
 # The web page's script and style against .browserslistrc, then the page in six browser engines:
 # the native digits, typed cases, cut results, layout, requests, axe-core; then its benchmark.
 web_page_tests() {
-    bash scripts/web_test.sh build/release | tee -a /dev/stderr | grep -E '^(# )?(web|web page): |^# (pass|fail) ' \
+    bash scripts/web_test.sh build/release | tee -a /dev/stderr | grep -E '^(# )?(web|web page|harness): ' \
         | sed 's/^# //' >>"$notes"
 }
 

@@ -17,7 +17,11 @@ cmake --build "$native" --target same_digits >/dev/null
 "$native/tests/same_digits" "$native/same_digits.txt"
 # puppeteer-core of three ages, the two npm Chromiums, axe-core and the checkers, as
 # package-lock.json pins them; no browser is downloaded.
-(cd tests/web && npm ci --no-audit --no-fund --loglevel=error >/dev/null)
+# The registry is outside this project: a failed fetch is tried once more, and said so.
+npm_ci() {
+    (cd tests/web && npm ci --no-audit --no-fund --loglevel=error >/dev/null)
+}
+npm_ci || { echo "web: harness: npm ci failed; trying once more" >&2; npm_ci; }
 
 # What no browser here can show: features the oldest supported browsers lack.
 bin=tests/web/node_modules/.bin
@@ -32,6 +36,33 @@ start_virtual_display 1280x1024
 trap 'kill "$VIRTUAL_DISPLAY_PID" 2>/dev/null || true' EXIT
 
 export VANDREL_WEB_PAGE="$page" VANDREL_SAME_DIGITS="$native/same_digits.txt" VANDREL_BROWSERS=build/browsers
-# A browser that stops answering fails the stage within these limits, long before CI's own.
-timeout --kill-after=30 30m node --test --test-reporter=tap tests/web/page_test.mjs
+# The engines in three runs side by side, each about a third of the work, so that the two cores
+# stay busy while one run waits on its browser: Debian's Chromium, with the checks made in it
+# alone; jitless Chromium and Chromium 85; Firefox, WebKit and Chromium 109. Each run's report is
+# shown whole once all have ended. A browser that stops answering fails the stage within these
+# limits, long before CI's own.
+groups=(chromium chromium-jitless,chromium-85 firefox,webkit,chromium-109)
+pids=()
+for group in "${groups[@]}"; do
+    VANDREL_ENGINES="$group" timeout --kill-after=30 20m node --test --test-reporter=tap tests/web/page_test.mjs \
+        >"build/web/tests-$group.tap" 2>&1 &
+    pids+=($!)
+done
+failed=()
+for index in "${!groups[@]}"; do
+    wait "${pids[index]}" || failed+=("${groups[index]}")
+done
+passed=0 failures=0
+for group in "${groups[@]}"; do
+    tap="build/web/tests-$group.tap"
+    cat "$tap"
+    pass="$(sed -n 's/^# pass \([0-9]*\)$/\1/p' "$tap")" fail="$(sed -n 's/^# fail \([0-9]*\)$/\1/p' "$tap")"
+    if [ -z "$pass" ] || [ -z "$fail" ]; then
+        echo "web: the run of $group ended without its counts" >&2
+        exit 1
+    fi
+    passed=$((passed + pass)) failures=$((failures + fail))
+done
+echo "web: $passed tests passed, $failures failed, in ${#groups[@]} runs side by side"
+[ ${#failed[@]} -eq 0 ] || { echo "web: the run of ${failed[*]} failed" >&2; exit 1; }
 timeout --kill-after=30 5m node bench/web_bench.mjs 20

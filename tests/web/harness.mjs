@@ -57,6 +57,22 @@ function unpacked({ packaged: name, gl }) {
     return { executablePath: binary, env: { ...process.env, LD_LIBRARY_PATH: `${join(folder, 'lib')}:${folder}` } };
 }
 
+// A step of the harness, not of the page, that can fail for reasons of its own: a browser that does
+// not start, a tab that does not open. Tried once more, and said so; failing again, it fails as the
+// harness's, named. Nothing that checks the page goes through here.
+async function harnessStep(what, step) {
+    try {
+        return await step();
+    } catch (error) {
+        console.log(`harness: ${what} failed (${String(error.message).split('\n')[0]}); trying once more`);
+        try {
+            return await step();
+        } catch (again) {
+            throw new Error(`harness: ${what} failed twice; this is no verdict on the page: ${again.message}`);
+        }
+    }
+}
+
 export async function launch(name) {
     const engine = engines[name];
     const puppeteer = require(engine.puppeteer);
@@ -69,7 +85,8 @@ export async function launch(name) {
     const args = [...(engine.args ?? []), ...(chrome ? ['--disable-dev-shm-usage'] : [])];
     if (chrome && process.getuid?.() === 0)
         args.push('--no-sandbox');
-    return puppeteer.launch({ browser: engine.browser, ...binary, headless: true, args, timeout: 120000 });
+    return harnessStep(`starting ${name}`,
+        () => puppeteer.launch({ browser: engine.browser, ...binary, headless: true, args, timeout: 60000 }));
 }
 
 // The engine's own table of controls, which the page was written from and is checked against.
@@ -95,7 +112,7 @@ function readyInPage(form, ask) {
 // own run is then window.vandrel.run. Every request the tab makes is listed in `requests`, and
 // every console message in `messages`.
 export async function openPage(browser, { url = pageUrl, viewport = { width: 800, height: 700 }, beforeLoad } = {}) {
-    const page = await browser.newPage();
+    const page = await harnessStep('opening a tab', () => browser.newPage());
     await page.setViewport({ deviceScaleFactor: 1, ...viewport });
     const requests = [];
     const messages = [];
@@ -126,7 +143,9 @@ const freePort = () => new Promise((done, fail) => {
 // WebKitGTK's MiniBrowser, driven over WebDriver with node's own fetch: `evaluate` runs a
 // function in the page, as puppeteer's does, `size` sets the window's size and `screenshot`
 // takes a PNG of the page.
-export async function launchWebKit() {
+export const launchWebKit = () => harnessStep('starting webkit', startWebKit);
+
+async function startWebKit() {
     const miniBrowser = ['/usr/lib/x86_64-linux-gnu', '/usr/lib/aarch64-linux-gnu']
         .map((lib) => `${lib}/webkit2gtk-4.1/MiniBrowser`).find(existsSync);
     if (!miniBrowser || !existsSync('/usr/bin/WebKitWebDriver'))
@@ -148,8 +167,11 @@ export async function launchWebKit() {
             session = await call('POST', '/session', { capabilities: { alwaysMatch: {
                 'webkitgtk:browserOptions': { binary: miniBrowser, args: ['--automation'] } } } });
         } catch (error) {
-            if (tries > 50)
+            // While the driver starts it refuses connections; after ten seconds it is not starting.
+            if (tries > 50) {
+                driver.kill();
                 throw error;
+            }
             await new Promise((done) => setTimeout(done, 200));
         }
     }

@@ -60,49 +60,58 @@ function typedCasesInPage([batch, boxes]) {
     // text in a span of its font, a cut form by a Range over its text. A box shows its whole text
     // inside its room, or, only where even the narrowest size is too wide, a cut form with the mark,
     // the sign and the exponent kept, over a box whose own text is not drawn, and the whole text
-    // under the box while it has the focus.
+    // under the box while it has the focus. What the page drew is read first, then every text
+    // measured at once: two layouts a case, not one a measurement.
     function resultFaults(boxes) {
         const mark = '\u2026';
-        const probe = document.body.appendChild(document.createElement('span'));
-        Object.assign(probe.style, { position: 'absolute', visibility: 'hidden', whiteSpace: 'pre' });
-        const room = (element) => {
-            const style = getComputedStyle(element);
-            return element.clientWidth - parseFloat(style.paddingLeft) - parseFloat(style.paddingRight);
-        };
-        const painted = (element, text, fontSize) => {
-            const style = getComputedStyle(element);
-            Object.assign(probe.style, { fontFamily: style.fontFamily, fontWeight: style.fontWeight, fontSize });
-            probe.textContent = text;
-            return probe.getBoundingClientRect().width;
-        };
         const narrowest = window.vandrel.form.narrowest / 100;
+        const room = (element, style) => element.clientWidth - parseFloat(style.paddingLeft) - parseFloat(style.paddingRight);
+        const drawn = boxes.map((name) => document.getElementById(name)).filter((box) => box.value !== '').map((box) => {
+            const style = getComputedStyle(box);
+            const cutForm = box.nextElementSibling;
+            const control = window.vandrel.form.controls.find((c) => c.name === box.id);
+            const shown = { box, cutForm, text: box.value, style, full: control.font.pixelSize, room: room(box, style),
+                isCut: !cutForm.hidden, fontSize: style.fontSize, color: style.color };
+            if (shown.isCut) {
+                const range = document.createRange();
+                range.selectNodeContents(cutForm);
+                Object.assign(shown, { cutText: cutForm.textContent, cutWidth: range.getBoundingClientRect().width,
+                    cutRoom: room(cutForm, getComputedStyle(cutForm)) });
+            }
+            return shown;
+        });
+        // Each box's text at the narrowest size, at the size drawn and at the full size.
+        const sizes = (b) => [`${narrowest * b.full}px`, b.fontSize, `${b.full}px`];
+        const probes = (window.vandrelProbes ??= Object.assign(document.body.appendChild(document.createElement('div')), {
+            style: 'position: absolute; visibility: hidden; white-space: pre; top: 0; left: 0',
+        }));
+        while (probes.childElementCount < 3 * boxes.length)
+            probes.appendChild(document.createElement('span'));
+        drawn.forEach((b, i) => sizes(b).forEach((fontSize, j) => {
+            const probe = probes.children[(3 * i) + j];
+            Object.assign(probe.style, { fontFamily: b.style.fontFamily, fontWeight: b.style.fontWeight, fontSize });
+            probe.textContent = b.text;
+        }));
+        const widths = drawn.map((b, i) => [0, 1, 2].map((j) => probes.children[(3 * i) + j].getBoundingClientRect().width));
         const faults = [];
         let cut = 0;
-        for (const name of boxes) {
-            const box = document.getElementById(name);
-            const text = box.value;
-            if (text === '')
-                continue;
-            const control = window.vandrel.form.controls.find((c) => c.name === name);
-            const fitsNarrowed = painted(box, text, `${narrowest * control.font.pixelSize}px`) <= room(box);
-            const cutForm = box.nextElementSibling;
-            const isCut = !cutForm.hidden;
+        drawn.forEach((b, i) => {
+            const [atNarrowest, asDrawn, atFull] = widths[i];
+            const fitsNarrowed = atNarrowest <= b.room;
             const problem = (() => {
-                if (!isCut) {
-                    if (painted(box, text, getComputedStyle(box).fontSize) > room(box))
+                if (!b.isCut) {
+                    if (asDrawn > b.room)
                         return 'painted wider than its box';
-                    const full = control.font.pixelSize;
-                    if (parseFloat(getComputedStyle(box).fontSize) !== full && painted(box, text, `${full}px`) <= room(box))
+                    if (parseFloat(b.fontSize) !== b.full && atFull <= b.room)
                         return 'drawn smaller than it needs to be';
                     return fitsNarrowed ? '' : 'shown whole, though too wide for the narrowest size';
                 }
                 ++cut;
-                const shown = cutForm.textContent;
-                const range = document.createRange();
-                range.selectNodeContents(cutForm);
-                if (range.getBoundingClientRect().width > room(cutForm))
+                const shown = b.cutText;
+                const { text } = b;
+                if (b.cutWidth > b.cutRoom)
                     return `cut form '${shown}' painted wider than its box`;
-                if (getComputedStyle(box).color !== 'rgba(0, 0, 0, 0)')
+                if (b.color !== 'rgba(0, 0, 0, 0)')
                     return 'the box\'s own text drawn under its cut form';
                 if (fitsNarrowed)
                     return 'cut, although it fits the narrowest size';
@@ -117,16 +126,17 @@ function typedCasesInPage([batch, boxes]) {
                     if (shown.slice(at + 1) !== (e < 0 ? '' : text.slice(e)))
                         return `cut form '${shown}' lost the exponent, or added to it`;
                 }
-                box.focus();
+                b.box.focus();
                 const bubble = document.getElementById('wholeResult');
                 const whole = !bubble.hidden && bubble.textContent === text;
-                box.blur();
-                return whole ? '' : 'its whole text is not shown on focus';
+                b.box.blur();
+                if (!whole)
+                    return 'its whole text is not shown on focus';
+                return bubble.hidden ? '' : 'its whole text stays shown once the box has lost the focus';
             })();
             if (problem)
-                faults.push(`${name} '${text}': ${problem}`);
-        }
-        probe.remove();
+                faults.push(`${b.box.id} '${b.text}': ${problem}`);
+        });
         return { faults, cut };
     }
 
@@ -147,12 +157,22 @@ function typedCasesInPage([batch, boxes]) {
     return outcome;
 }
 
-// Every generated case through the page's boxes and its 计算, in batches; `page` is a puppeteer
-// page or the WebKit driver, which both evaluate a function in the page.
+// The cases that between them show every result the generated cases give, each box's every text:
+// a result box draws a text the same whatever case wrote it, so the fitting checks type only these.
+const distinctResults = new Set();
+const showingEveryResult = cases.flatMap((c, index) => {
+    const results = [...c.outcome.matchAll(/ (Txt\w+)=([ -]\S+)/g)].map(([, box, text]) => `${box}=${text}`);
+    const fresh = results.filter((result) => !distinctResults.has(result));
+    fresh.forEach((result) => distinctResults.add(result));
+    return fresh.length > 0 ? [[index, c.mode, c.boxes]] : [];
+});
+
+// Those cases through the page's boxes and its 计算, in batches; `page` is a puppeteer page or the
+// WebKit driver, which both evaluate a function in the page.
 async function typedCaseFaults(page) {
     const total = { faults: [], cut: 0, results: 0 };
-    for (let first = 0; first < cases.length; first += 1000) {
-        const batch = cases.slice(first, first + 1000).map((c, i) => [first + i, c.mode, c.boxes]);
+    for (let first = 0; first < showingEveryResult.length; first += 1000) {
+        const batch = showingEveryResult.slice(first, first + 1000);
         const { faults, cut, results } = await page.evaluate(typedCasesInPage, [batch, resultBoxes]);
         total.faults.push(...faults);
         total.cut += cut;
@@ -275,9 +295,10 @@ async function casesDiffering(page) {
 }
 
 // One line per engine: its version, the cases equal to the native build's, the cut results, the layout.
-function report(name, version, { equal = '?', cut = '?', wrong = '?', typed = '?', layout = 'layout not checked' }) {
-    console.log(`web: ${name} ${version}: ${equal} of ${cases.length} cases give the native output, ${typed} typed `
-        + `and clicked too; ${cut} results cut with the mark, ${wrong} cut without; ${layout}`);
+function report(name, version, { equal = '?', fitted = '?', cut = '?', wrong = '?', typed = '?', layout = 'layout not checked' }) {
+    console.log(`web: ${name} ${version}: ${equal} of ${cases.length} cases give the native output; ${fitted} cases `
+        + `typed and clicked, showing all ${distinctResults.size} distinct results, ${cut} times cut with the mark, `
+        + `${wrong} cut without; ${typed} typed key by key; ${layout}`);
 }
 
 // VANDREL_ENGINES=chromium-85,webkit (say) checks only those engines; "chromium" includes the
@@ -306,7 +327,7 @@ for (const name of Object.keys(engines)) {
         test('shows every generated result whole in its box, or marked as cut and whole on focus', async () => {
             const { page } = await ready(browser);
             const { faults, cut } = await typedCaseFaults(page);
-            Object.assign(summary, { cut, wrong: faults.length });
+            Object.assign(summary, { cut, wrong: faults.length, fitted: showingEveryResult.length });
             assert.deepEqual(faults.slice(0, 5), []);
             assert.ok(cut > 0);
             await page.close();
@@ -335,10 +356,7 @@ for (const name of Object.keys(engines)) {
             const shown = Object.fromEntries(resultBoxes.map((box) => [box, '']));
             for (const c of chosen) {
                 for (const [box, text] of Object.entries(c.boxes)) {
-                    await page.focus(byId(box));
-                    await page.keyboard.down('Control');
-                    await page.keyboard.press('a');
-                    await page.keyboard.up('Control');
+                    await page.$eval(byId(box), (element) => { element.focus(); element.select(); });
                     await page.keyboard.press('Backspace');
                     await page.keyboard.type(text);
                 }
@@ -382,16 +400,25 @@ for (const name of Object.keys(engines)) {
             await page.close();
         });
 
-        test('moves the focus in the window\'s tab order', async () => {
+        test('moves the focus in the window\'s tab order, both ways round', async () => {
             const { page } = await ready(browser);
-            const visited = [];
-            for (let i = 0; i < 20; ++i) {
-                await page.keyboard.press('Tab');
-                visited.push(await page.evaluate(() => document.activeElement.id));
-            }
-            assert.deepEqual(visited, ['Command2', 'Txtb', 'Txttw', 'Txttf', 'Txth', 'TxtSpace', 'TxtDead', 'TxtWind',
-                'txtfy', 'TxtStressy', 'TxtStressx', 'TxtF', 'TxtFv', 'TxtSSpace', 'TxtHeight', 'TxtDeflection',
-                'TxtRatio', 'TxtDeadweight', 'Option1(0)', 'Command1']);
+            const order = ['Command2', 'Txtb', 'Txttw', 'Txttf', 'Txth', 'TxtSpace', 'TxtDead', 'TxtWind', 'txtfy',
+                'TxtStressy', 'TxtStressx', 'TxtF', 'TxtFv', 'TxtSSpace', 'TxtHeight', 'TxtDeflection', 'TxtRatio',
+                'TxtDeadweight', 'Option1(0)', 'Command1'];
+            const visit = async (key) => {
+                const visited = [];
+                for (let i = 0; i < order.length; ++i) {
+                    await page.keyboard.press(key);
+                    visited.push(await page.evaluate(() => document.activeElement.id));
+                }
+                return visited;
+            };
+            assert.deepEqual(await visit('Tab'), order);
+            // Back from 计算 to where it started, every stop on the way.
+            await page.keyboard.down('Shift');
+            const back = await visit('Tab');
+            await page.keyboard.up('Shift');
+            assert.deepEqual(back, [...order.slice(0, -1).reverse(), 'Command1']);
             await page.close();
         });
     });
@@ -487,12 +514,21 @@ describe('the page in chromium, as a file and as served', { skip: !wanted('chrom
             { width: 800, height: 700, deviceScaleFactor: 2 },
             { width: 360, height: 740, deviceScaleFactor: 3, isMobile: true, hasTouch: true },
         ];
-        for (const viewport of screens) {
-            const { page } = await ready(browser, { viewport });
-            const { faults, cut } = await typedCaseFaults(page);
-            assert.deepEqual(faults.slice(0, 5), [], JSON.stringify(viewport));
-            assert.ok(cut > 0);
-            await page.close();
+        // Half the screens in a second browser, side by side with the first: a tab that is not the
+        // one in front may get no frames, so each browser shows one page at a time.
+        const second = await launch('chromium');
+        try {
+            await Promise.all([browser, second].map(async (shownIn, half) => {
+                for (const viewport of screens.filter((_, i) => i % 2 === half)) {
+                    const { page } = await ready(shownIn, { viewport });
+                    const { faults, cut } = await typedCaseFaults(page);
+                    assert.deepEqual(faults.slice(0, 5), [], JSON.stringify(viewport));
+                    assert.ok(cut > 0);
+                    await page.close();
+                }
+            }));
+        } finally {
+            await second.close();
         }
         console.log('web: chromium: every generated result whole or marked as cut at 125, 150 and 200 % and on a phone');
     });
@@ -572,6 +608,19 @@ describe('the page in chromium, as a file and as served', { skip: !wanted('chrom
         await noScript.page.close();
     });
 
+    test('hides the window and says in Chinese that it cannot calculate when its engine cannot start', async () => {
+        const { page } = await openPage(browser, {
+            beforeLoad: (p) => p.evaluateOnNewDocument(() => { delete globalThis.Int32Array; }),
+        });
+        await page.waitForFunction(() => document.getElementById('notice')?.hidden === false, { timeout: 30000 });
+        assert.deepEqual(await page.evaluate(() => {
+            const notice = document.getElementById('notice');
+            return [notice.textContent.startsWith('计算程序未能运行'), getComputedStyle(notice).display !== 'none',
+                getComputedStyle(document.getElementById('Form1')).display, window.vandrel === undefined];
+        }), [true, true, 'none', true]);
+        await page.close();
+    });
+
     test('shows a fault modally where the browser has no <dialog>', async () => {
         const { page } = await ready(browser, {
             beforeLoad: (p) => p.evaluateOnNewDocument(() => { delete HTMLDialogElement.prototype.showModal; }),
@@ -636,7 +685,7 @@ describe('the page in webkit', { skip: !wanted('webkit') }, () => {
         summary.layout = `all ${placed.length} controls at their table rectangles, every caption inside its box`;
         await webkit.open();
         const { faults, cut } = await typedCaseFaults(webkit);
-        Object.assign(summary, { cut, wrong: faults.length, typed: cases.length });
+        Object.assign(summary, { cut, wrong: faults.length, fitted: showingEveryResult.length, typed: 0 });
         assert.deepEqual(faults.slice(0, 5), []);
     });
 
