@@ -10,10 +10,9 @@ cd "$(dirname "$0")/.."
 source scripts/progress.sh
 export QT_QPA_PLATFORM=offscreen
 jobs="$(nproc)"
-
-# What a stage adds to this file is shown under its summary line: test counts, measured figures.
-notes=build/logs/notes
-export notes jobs
+export jobs
+# What a stage adds to the file $notes (build/logs/STAGE.notes) is shown under its summary line:
+# test counts, measured figures.
 
 # The code as .clang-format lays it out; every file of the tree with its copyright and licence.
 check_format_and_licences() {
@@ -153,7 +152,8 @@ check_runner() {
 }
 
 # One stage a line: its name, title, then the command. A stage that needs the release build
-# (build/release) names it after its command with "needs release", so that run alone it has one.
+# (build/release) names it after its command with "needs release", so that run alone it has one;
+# one that runs beside the next says "beside".
 stages=(
     "packages :: packages :: bash scripts/setup.sh test"
     "runner :: stage runner :: check_runner"
@@ -161,7 +161,7 @@ stages=(
     "gcc :: GCC release build and tests :: release_build_and_tests"
     "package :: Debian package :: bash scripts/check_package.sh build/release :: needs release"
     "cross :: aarch64 and 32-bit x86 builds and tests :: other_processors :: needs release"
-    "web :: web page in six browser engines :: web_page_tests :: needs release"
+    "web :: web page in six browser engines :: web_page_tests :: needs release :: beside"
     "windows :: Windows build, installer and tests under Wine :: windows_build_and_tests :: needs release"
     "release :: release built twice, byte for byte :: release_twice"
     "clang :: Clang build and tests :: build_and_test build/clang -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILER=clang++"
@@ -220,25 +220,42 @@ done
 
 export -f $(compgen -A function)
 mkdir -p build/logs
-# run_all — each selected stage once, stopping at the first that fails.
+# run_selected INDEX — one selected stage: its output goes to its log, its figures to its notes;
+# prints its line and notes, or that it failed, and returns its status.
+run_selected() {
+    local number=$(($1 + 1)) total=${#selected[@]} name title command log start=$SECONDS
+    name="$(field "${selected[$1]}" 0)"
+    title="$(field "${selected[$1]}" 1)"
+    command="$(field "${selected[$1]}" 2)"
+    log="build/logs/$name.log"
+    : >"$log"
+    : >"build/logs/$name.notes"
+    # shellcheck disable=SC2086 # the command is words, split on purpose
+    if ! notes="build/logs/$name.notes" run_stage "$log" "[$number/$total]" $command; then
+        echo "!! [$number/$total] $title failed after $(clock $((SECONDS - start))) (log: $log)" >&2
+        return 1
+    fi
+    echo "== [$number/$total] $title ($(clock $((SECONDS - start))))"
+    sed 's/^/   /' "build/logs/$name.notes"
+}
+# run_all — each selected stage once, stopping at the first that fails. A stage marked "beside"
+# runs side by side with the next one, both to their end: the web page's browsers keep the cores
+# busy while the Windows stage waits on Wine.
 run_all() {
-    local total=${#selected[@]} index number name title command log start
-    for index in "${!selected[@]}"; do
-        number=$((index + 1))
-        name="$(field "${selected[index]}" 0)"
-        title="$(field "${selected[index]}" 1)"
-        command="$(field "${selected[index]}" 2)"
-        log="build/logs/$name.log"
-        : >"$log"
-        : >"$notes"
-        start=$SECONDS
-        # shellcheck disable=SC2086 # the command is words, split on purpose
-        if ! run_stage "$log" "[$number/$total]" $command; then
-            echo "!! [$number/$total] $title failed after $(clock $((SECONDS - start))) (log: $log)" >&2
-            return 1
+    local index=0 pid status
+    while [ "$index" -lt ${#selected[@]} ]; do
+        if [[ "${selected[index]}" == *" :: beside"* ]] && [ $((index + 1)) -lt ${#selected[@]} ]; then
+            run_selected "$index" &
+            pid=$!
+            status=0
+            run_selected $((index + 1)) || status=1
+            wait "$pid" || status=1
+            [ "$status" = 0 ] || return 1
+            index=$((index + 2))
+        else
+            run_selected "$index" || return 1
+            index=$((index + 1))
         fi
-        echo "== [$number/$total] $title ($(clock $((SECONDS - start))))"
-        sed 's/^/   /' "$notes"
     done
 }
 passed=0
