@@ -221,7 +221,7 @@ while IFS='=' read -r box _; do
         printf 'none' | xclip -selection clipboard
         click_control "$PROGRAM_WINDOW" "$box"
         xdotool key ctrl+a ctrl+c
-        for _ in $(seq 50); do
+        for _ in $(seq 200); do
             text="$(xclip -o -selection clipboard)" || harness_fail "reading the clipboard"
             [ "$text" != none ] && break 2
             sleep 0.1
