@@ -344,6 +344,16 @@ for (const name of Object.keys(engines)) {
                 .filter((c) => c.kind === 'InputBox' || c.kind === 'ResultBox')
                 .map((c) => [c.accessibleName.split(' ')[0], document.querySelector(`label[for="${c.name}"]`)?.textContent.trim()]));
             assert.deepEqual(labels.filter(([name, label]) => name !== label), []);
+            // So is the unit after a box (the label after it that comes before no other box).
+            const units = await page.evaluate(() => window.vandrel.form.controls.flatMap((c, i, all) => {
+                const [unit, next] = [all[i + 1], all[i + 2]];
+                const isBox = (x) => x?.kind === 'InputBox' || x?.kind === 'ResultBox';
+                return isBox(c) && unit?.kind === 'Label' && unit.container === c.container
+                    && !(isBox(next) && next.container === c.container)
+                    ? [[unit.name, document.getElementById(unit.name).htmlFor, c.name]] : [];
+            }));
+            assert.ok(units.length >= 10);
+            assert.deepEqual(units.filter(([, target, box]) => target !== box), []);
             summary.layout = `all ${placed.length} controls at their table rectangles, every caption inside its box`;
             await page.close();
         });
@@ -463,6 +473,9 @@ describe('the page in chromium, as a file and as served', { skip: !wanted('chrom
         assert.deepEqual(await violations(), []);
         await page.click(byId('Command1'));
         assert.deepEqual(await violations(), []);
+        // Digits are neither spell-checked nor completed from what was typed before.
+        assert.deepEqual(await page.$$eval('input[type=text]', (boxes) => boxes
+            .filter((box) => box.spellcheck || box.autocomplete !== 'off').map((box) => box.id)), []);
         console.log(`web: chromium: axe-core ${await page.evaluate(() => window.axe.version)}, no violation`);
         await page.close();
     });
@@ -566,6 +579,15 @@ describe('the page in chromium, as a file and as served', { skip: !wanted('chrom
             assert.ok(inkColumns.length > 10);
             const lastInk = (inkColumns.at(-1) + 1) / deviceScaleFactor + 2;
             assert.ok(lastInk <= drawn.textRight + 1, `ink to ${lastInk} px, the cut form ends at ${drawn.textRight}`);
+            // Assistive tools read the whole result, never its cut form.
+            const read = [];
+            const walk = (node) => {
+                read.push(`${node.name ?? ''} ${node.value ?? ''}`);
+                node.children?.forEach(walk);
+            };
+            walk(await page.accessibility.snapshot({ interestingOnly: false }));
+            assert.ok(read.some((text) => text.includes('1.4599498088482E+201')));
+            assert.deepEqual(read.filter((text) => text.includes('\u2026')), []);
             // A tap shows the whole text under the box.
             await page.tap(byId('TxtStressy'));
             assert.equal(await page.$eval('#wholeResult', (b) => !b.hidden && b.textContent), ' 1.4599498088482E+201');
