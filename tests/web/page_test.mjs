@@ -209,9 +209,9 @@ function placementsInPage() {
             const range = document.createRange();
             range.selectNodeContents(caption);
             const text = range.getBoundingClientRect();
-            captionOutside = text.left < r.left - 0.5 || text.right > r.right + 0.5;
             const share = Number(/scaleX\(([\d.]+)\)/.exec(box.querySelector('.caption').style.transform)?.[1] ?? 1);
             const roomEnd = r.right - (control.kind === 'GroupBox' ? 8 : 0);
+            captionOutside = text.left < r.left - 0.5 || text.right > roomEnd + 0.5;
             overNarrowed = share < 1 && share > narrowest + 1e-6 && text.right < roomEnd - 0.5;
         }
         const round = (x) => Math.round(x * 100) / 100;
@@ -221,7 +221,7 @@ function placementsInPage() {
 }
 
 // The controls that stand elsewhere than their twips say (at 15 to the pixel, rounded), or whose
-// caption leaves them.
+// caption leaves them (or, on a group box, the 8 px its frame keeps free at the right).
 const misplaced = (placed) => placed.flatMap(({ control, at, captionOutside, overNarrowed }) => {
     const expected = control.twips.map((twips) => Math.floor((twips + 7) / 15));
     return [...(JSON.stringify(at) === JSON.stringify(expected) ? [] : [`${control.name} at ${at}, not ${expected}`]),
@@ -669,6 +669,10 @@ describe('the page in chromium, as a file and as served', { skip: !wanted('chrom
         await page.click(byId('Command1'));
         await page.keyboard.press('Enter'); // 确定
         assert.equal(await page.evaluate(faultDialogInPage).then((d) => d.modal), false);
+        // Closed, it leaves the keyboard alone: Tab from nowhere reaches the window again.
+        await page.evaluate(() => document.activeElement.blur());
+        await page.keyboard.press('Tab');
+        assert.equal(await page.evaluate(() => document.getElementById('Form1').contains(document.activeElement)), true);
         await page.close();
     });
 
