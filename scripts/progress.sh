@@ -9,6 +9,19 @@ clock() {
     printf '%d:%02d' $(($1 / 60)) $(($1 % 60))
 }
 
+# once_more WHAT COMMAND... — a step of the harness that can fail for reasons outside this project
+# (a package mirror, the npm registry, Wine): run again once if it fails, and said so; failing
+# twice, said to be the harness's failure, with the command's status.
+once_more() {
+    local what="$1" status=0
+    shift
+    "$@" && return 0
+    echo "harness: $what failed; trying once more" >&2
+    "$@" || status=$?
+    [ "$status" = 0 ] || echo "harness: $what failed twice; this is no verdict on the program" >&2
+    return "$status"
+}
+
 # quietly LOG LABEL COMMAND... — runs COMMAND with its output added to LOG. While it runs, prints
 # "LABEL m:ss <last line of the log>" every 30 seconds; if it fails, prints where the log is and
 # its last 60 lines, and returns the command's status.

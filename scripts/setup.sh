@@ -72,11 +72,6 @@ echo "setup: installing ${#missing[@]} packages and what they need: ${missing[*]
 start=$SECONDS
 mkdir -p build
 : >"$log"
-# The mirrors are outside this project: a step that fails is tried once more, and said so.
-apt() {
-    quietly "$log" "setup:" "${sudo[@]}" apt-get "$@" \
-        || { echo "setup: harness: apt-get $1 failed; trying once more" >&2; quietly "$log" "setup:" "${sudo[@]}" apt-get "$@"; }
-}
-apt update
-apt install -y --no-install-recommends "${missing[@]}"
+once_more "apt-get update" quietly "$log" "setup:" "${sudo[@]}" apt-get update
+once_more "apt-get install" quietly "$log" "setup:" "${sudo[@]}" apt-get install -y --no-install-recommends "${missing[@]}"
 echo "setup: $(grep -c '^Setting up ' "$log") packages installed in $(clock $((SECONDS - start)))"

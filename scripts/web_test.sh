@@ -10,6 +10,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 native="${1:-build/release}"
+source scripts/progress.sh
 
 bash scripts/web.sh build/web >/dev/null
 page="$(ls build/web/vandrel-*-web.html)"
@@ -17,11 +18,7 @@ cmake --build "$native" --target same_digits >/dev/null
 "$native/tests/same_digits" "$native/same_digits.txt"
 # puppeteer-core of three ages, the two npm Chromiums, axe-core and the checkers, as
 # package-lock.json pins them; no browser is downloaded.
-# The registry is outside this project: a failed fetch is tried once more, and said so.
-npm_ci() {
-    (cd tests/web && npm ci --no-audit --no-fund --loglevel=error >/dev/null)
-}
-npm_ci || { echo "web: harness: npm ci failed; trying once more" >&2; npm_ci; }
+(cd tests/web && once_more "npm ci" npm ci --no-audit --no-fund --loglevel=error >/dev/null)
 
 # What no browser here can show: features the oldest supported browsers lack.
 bin=tests/web/node_modules/.bin

@@ -137,10 +137,10 @@ setup() {
 # its key and version, publisher and icon.
 read_registry() {
     wine_wait || fail "programs of the prefix still running two minutes on"
-    HKCU_ENTRY="$(python3 scripts/wine_registry.py "$WINEPREFIX/user.reg" "$key")" || harness_fail "reading user.reg"
-    HKLM_ENTRY="$(python3 scripts/wine_registry.py "$WINEPREFIX/system.reg" "$key")" || harness_fail "reading system.reg"
-    HKCU_ENTRY="$(sed -n '/^"/p' <<<"$HKCU_ENTRY")"
-    HKLM_ENTRY="$(sed -n '/^"/p' <<<"$HKLM_ENTRY")"
+    HKCU_ENTRY="$(python3 scripts/wine_registry.py "$WINEPREFIX/user.reg" "$key" | sed -n '/^"/p')" \
+        || harness_fail "reading user.reg"
+    HKLM_ENTRY="$(python3 scripts/wine_registry.py "$WINEPREFIX/system.reg" "$key" | sed -n '/^"/p')" \
+        || harness_fail "reading system.reg"
     local all
     all="$(python3 scripts/wine_registry.py "$WINEPREFIX/system.reg" "${key%\\*}")" || harness_fail "reading system.reg"
     MSI_ENTRIES="$(awk '

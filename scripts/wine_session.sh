@@ -6,6 +6,8 @@
 # (scripts/virtual_display.sh) and stopped again. Programs run through cmake/wine-run.sh --alone,
 # so that the installed program finds nothing outside its own folder.
 
+source scripts/progress.sh
+
 wine_alone() {
     cmake/wine-run.sh --alone "$@"
 }
@@ -25,6 +27,14 @@ wine_stop() {
     wine_wait
 }
 
+# boot_prefix FOLDER — Wine's own set-up of the prefix; its log shown and Wine stopped if it fails.
+boot_prefix() {
+    wine_alone wineboot --init >"$1.log" 2>&1 && return 0
+    cat "$1.log" >&2
+    wine_stop
+    return 1
+}
+
 # new_wine_prefix FOLDER — a fresh prefix, its Windows folder under drive_c; exports WINEPREFIX.
 # Wine has no 宋体 (SimSun) or 黑体 (SimHei): the faces the Linux build uses are installed as
 # Windows installs a font, into the Fonts folder and the registry's list of font files, and stand
@@ -35,18 +45,7 @@ new_wine_prefix() {
     mkdir -p "$1"
     WINEPREFIX="$(realpath "$1")"
     export WINEPREFIX
-    # Making the prefix is the harness's step, not the program's: tried once more if Wine fails it.
-    local try
-    for try in 1 2; do
-        wine_alone wineboot --init >"$1.log" 2>&1 && break
-        cat "$1.log" >&2
-        if [ "$try" = 2 ]; then
-            echo "harness: wineboot --init failed twice in $1; this is no verdict on the program" >&2
-            return 1
-        fi
-        echo "harness: wineboot --init failed in $1; trying once more" >&2
-        wine_stop
-    done
+    once_more "wineboot --init in $1" boot_prefix "$1"
     # Wine links the user's Desktop, Documents and the like to the Unix home: folders of their own
     # keep what the installer writes there inside the prefix.
     local link
