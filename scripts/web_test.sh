@@ -35,10 +35,10 @@ trap 'kill "$VIRTUAL_DISPLAY_PID" 2>/dev/null || true' EXIT
 export VANDREL_WEB_PAGE="$page" VANDREL_SAME_DIGITS="$native/same_digits.txt" VANDREL_BROWSERS=build/browsers
 # The engines in three runs side by side, each about a third of the work, so that the two cores
 # stay busy while one run waits on its browser: Debian's Chromium, with the checks made in it
-# alone; jitless Chromium and Chromium 85; Firefox, WebKit and Chromium 109. Each run's report is
+# alone, and Chromium 85; jitless Chromium; Firefox, WebKit and Chromium 109. Each run's report is
 # shown whole once all have ended. A browser that stops answering fails the stage within these
 # limits, long before CI's own.
-groups=(chromium chromium-jitless,chromium-85 firefox,webkit,chromium-109)
+groups=(chromium,chromium-85 chromium-jitless firefox,webkit,chromium-109)
 pids=()
 for group in "${groups[@]}"; do
     VANDREL_ENGINES="$group" timeout --kill-after=30 20m node --test --test-reporter=tap tests/web/page_test.mjs \

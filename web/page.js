@@ -78,30 +78,71 @@ function fitCaptions(entries, narrowest) {
 // A result is written smaller until it fits its box, down to the narrowest share of its size.
 // One too long even then shows the first of its cut forms that fits (form/result_text.h) over the
 // box, which keeps the whole text for selection, copying and assistive tools. Widths are those
-// of the text as painted, in a span of the box's own font.
-function showResult({ element: box, control, cutForm }, text, forms, narrowest, measurer) {
-    box.value = text;
-    const style = getComputedStyle(box);
-    const room = box.clientWidth - parseFloat(style.paddingLeft) - parseFloat(style.paddingRight);
-    measurer.style.fontFamily = style.fontFamily;
-    const width = (shown, size) => {
-        measurer.style.fontSize = px(size);
-        measurer.textContent = shown;
-        return measurer.getBoundingClientRect().width;
-    };
+// of the text as painted, in a span of the box's own font. The measuring goes step by step: each
+// step yields a text and a size, and is given back its width; the box's room is known by then.
+function* fitting(control, fit, forms, narrowest) {
     const full = control.pixelSize;
     const smallest = narrowest * full;
-    const shown = forms.find((f) => width(f, smallest) <= room) ?? forms[forms.length - 1];
+    let shown = forms[forms.length - 1];
+    for (const form of forms) {
+        if ((yield [form, smallest]) <= fit.room) {
+            shown = form;
+            break;
+        }
+    }
     // Widths grow nearly in proportion to the size; rounding to device pixels may want a step more.
-    let size = Math.min(full, Math.max(smallest, (full * room) / (width(shown, full) || 1)));
-    while (size > smallest && width(shown, size) > room)
+    let size = Math.min(full, Math.max(smallest, (full * fit.room) / ((yield [shown, full]) || 1)));
+    while (size > smallest && (yield [shown, size]) > fit.room)
         size = Math.max(smallest, size - (0.02 * full));
-    const cut = shown !== text;
-    box.classList.toggle('cut', cut);
-    box.style.fontSize = px(cut ? full : size);
-    cutForm.style.fontSize = px(size);
-    cutForm.textContent = cut ? shown : '';
-    cutForm.hidden = !cut;
+    return { shown, size };
+}
+
+// Shows the results [entry, text, forms] together. Every layout costs, so the boxes are written
+// first, then all their steps measured side by side, each in a span of its own, and the rooms read
+// in the first of those layouts. With the first step, each box's first form is measured at the
+// full size too, which it wants next when it fits: a result that fits takes one layout.
+function showResults(results, narrowest, measurer) {
+    results.forEach(([{ element: box }, text]) => { box.value = text; });
+    const fits = results.map(([{ element: box, control }, , forms]) => {
+        const fit = { box, family: getComputedStyle(box).fontFamily, room: 0, widths: new Map() };
+        fit.steps = fitting(control, fit, forms, narrowest);
+        fit.step = fit.steps.next();
+        fit.ahead = [forms[0], control.pixelSize];
+        return fit;
+    });
+    const key = ([text, size]) => `${size} ${text}`;
+    for (let open = fits, first = true; open.length > 0; first = false) {
+        const wanted = open.flatMap((fit) => (first ? [fit.step.value, fit.ahead] : [fit.step.value]).map((step) => [fit, step]));
+        while (measurer.childElementCount < wanted.length)
+            measurer.appendChild(document.createElement('span'));
+        wanted.forEach(([{ family }, [text, size]], i) => {
+            const span = measurer.children[i];
+            Object.assign(span.style, { fontFamily: family, fontSize: px(size) });
+            span.textContent = text;
+        });
+        if (first) {
+            for (const fit of fits) {
+                const style = getComputedStyle(fit.box);
+                fit.room = fit.box.clientWidth - parseFloat(style.paddingLeft) - parseFloat(style.paddingRight);
+            }
+        }
+        wanted.forEach(([fit, step], i) => fit.widths.set(key(step), measurer.children[i].getBoundingClientRect().width));
+        // Each box goes on as far as the widths measured take it.
+        for (const fit of open) {
+            while (!fit.step.done && fit.widths.has(key(fit.step.value)))
+                fit.step = fit.steps.next(fit.widths.get(key(fit.step.value)));
+        }
+        open = open.filter(({ step }) => !step.done);
+    }
+    results.forEach(([{ element: box, control, cutForm }, text], i) => {
+        const { shown, size } = fits[i].step.value;
+        const cut = shown !== text;
+        box.classList.toggle('cut', cut);
+        box.style.fontSize = px(cut ? control.pixelSize : size);
+        cutForm.style.fontSize = px(size);
+        cutForm.textContent = cut ? shown : '';
+        cutForm.hidden = !cut;
+    });
 }
 
 // The whole text of a cut result, under its box while the box has the focus (a tap gives it on a
@@ -217,7 +258,7 @@ function startWindow(form, engine) {
     // The window as it opens: default texts, empty results, 简支 selected, the focus on 计算.
     const load = () => {
         inputBoxes.forEach(({ element }) => { element.value = element.defaultValue; });
-        resultBoxes.forEach((entry) => showResult(entry, '', [''], narrowest, measurer));
+        showResults(resultBoxes.map((entry) => [entry, '', ['']]), narrowest, measurer);
         options[0].checked = true;
         supportMode = 1;
         input('Command1').focus();
@@ -233,8 +274,7 @@ function startWindow(form, engine) {
     root.addEventListener('submit', (event) => {
         event.preventDefault();
         const outcome = engine.run(supportMode, inputBoxes.map(({ element }) => element.value));
-        for (const [name, text, forms] of outcome.written)
-            showResult(controls.get(name), text, forms, narrowest, measurer);
+        showResults(outcome.written.map(([name, text, forms]) => [controls.get(name), text, forms]), narrowest, measurer);
         if (outcome.fault) {
             document.getElementById('faultMessage').textContent = outcome.fault.message;
             dialog.open();

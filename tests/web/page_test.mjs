@@ -60,8 +60,8 @@ function typedCasesInPage([batch, boxes]) {
     // text in a span of its font, a cut form by a Range over its text. A box shows its whole text
     // inside its room, or, only where even the narrowest size is too wide, a cut form with the mark,
     // the sign and the exponent kept, over a box whose own text is not drawn, and the whole text
-    // under the box while it has the focus. What the page drew is read first, then every text
-    // measured at once: two layouts a case, not one a measurement.
+    // under the box while it has the focus. What the page drew is read from its style first, then
+    // every text set to be measured, then all read at once: one layout a case, not one a measurement.
     function resultFaults(boxes) {
         const mark = '\u2026';
         const narrowest = window.vandrel.form.narrowest / 100;
@@ -70,15 +70,8 @@ function typedCasesInPage([batch, boxes]) {
             const style = getComputedStyle(box);
             const cutForm = box.nextElementSibling;
             const control = window.vandrel.form.controls.find((c) => c.name === box.id);
-            const shown = { box, cutForm, text: box.value, style, full: control.font.pixelSize, room: room(box, style),
-                isCut: !cutForm.hidden, fontSize: style.fontSize, color: style.color };
-            if (shown.isCut) {
-                const range = document.createRange();
-                range.selectNodeContents(cutForm);
-                Object.assign(shown, { cutText: cutForm.textContent, cutWidth: range.getBoundingClientRect().width,
-                    cutRoom: room(cutForm, getComputedStyle(cutForm)) });
-            }
-            return shown;
+            return { box, cutForm, text: box.value, style, full: control.font.pixelSize, isCut: !cutForm.hidden,
+                fontSize: style.fontSize, color: style.color };
         });
         // Each box's text at the narrowest size, at the size drawn and at the full size.
         const sizes = (b) => [`${narrowest * b.full}px`, b.fontSize, `${b.full}px`];
@@ -92,7 +85,17 @@ function typedCasesInPage([batch, boxes]) {
             Object.assign(probe.style, { fontFamily: b.style.fontFamily, fontWeight: b.style.fontWeight, fontSize });
             probe.textContent = b.text;
         }));
-        const widths = drawn.map((b, i) => [0, 1, 2].map((j) => probes.children[(3 * i) + j].getBoundingClientRect().width));
+        // Read, all in the one layout the first read makes.
+        const widths = drawn.map((b, i) => {
+            b.room = room(b.box, b.style);
+            if (b.isCut) {
+                const range = document.createRange();
+                range.selectNodeContents(b.cutForm);
+                Object.assign(b, { cutText: b.cutForm.textContent, cutWidth: range.getBoundingClientRect().width,
+                    cutRoom: room(b.cutForm, getComputedStyle(b.cutForm)) });
+            }
+            return [0, 1, 2].map((j) => probes.children[(3 * i) + j].getBoundingClientRect().width);
+        });
         const faults = [];
         let cut = 0;
         drawn.forEach((b, i) => {
