@@ -45,6 +45,7 @@ test_packages=(
     reuse lintian appstream                 # licences of the tree, the package's and the metainfo's checks
     wixl msitools faketime                  # the MSI package, its times fixed
     emscripten nodejs npm chromium firefox-esr webkit2gtk-driver  # the web page: its build, test drivers, three browsers
+    osslsigncode gnupg gpgv openssl         # the release's signatures: Authenticode, OpenPGP
 )
 
 case "$profile" in

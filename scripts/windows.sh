@@ -15,7 +15,8 @@
 #     windows.sh --release   the program alone, into build/windows-release (scripts/release.sh)
 #
 # Every file's time is SOURCE_DATE_EPOCH (by default the commit's time), so that the same source
-# gives the same bytes.
+# gives the same bytes. Given keys or published signatures (scripts/sign.sh), vandrel.exe is signed
+# before it is packed, the uninstaller before it goes into the setup, then the setup and the MSI.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 out=build/windows
@@ -29,6 +30,12 @@ jobs="$(nproc)"
 export SOURCE_DATE_EPOCH="${SOURCE_DATE_EPOCH:-$(git log -1 --format=%ct)}"
 
 bash scripts/setup.sh test
+signing="$(bash scripts/sign.sh mode)"
+bash scripts/sign.sh check
+# sign FILE NAME
+sign() {
+    [ "$signing" = none ] || bash scripts/sign.sh "$@"
+}
 
 # Unpacked once; again only when an archive changes.
 toolchain=third_party/qt-6.4.2
@@ -70,6 +77,7 @@ name="vandrel-$version-win64"
 stage="$out/stage/$name"
 rm -rf "$out/stage"
 cmake --install "$build" --prefix "$stage" --strip >/dev/null
+sign "$stage/vandrel.exe" vandrel.exe
 # Whatever the umask and the clock were, every file and folder gets the same modes and time.
 chmod -R u=rwX,go=rX "$stage"
 find "$stage" -exec touch -h -d "@$SOURCE_DATE_EPOCH" {} +
@@ -112,10 +120,14 @@ folders="$(find "$stage" -type d -printf '%P\n' | LC_ALL=C sort)"
     echo '!macroend'
 } >"$lists"
 setup="$out/$name-setup.exe"
-makensis -V2 -INPUTCHARSET UTF8 -DFILES="$lists" -DOUTFILE="$(realpath -m "$setup")" "$build/app/vandrel.nsi"
+uninstaller=()
+[ "$signing" = none ] || uninstaller=(-DSIGN_UNINSTALLER="bash '$PWD/scripts/sign.sh'")
+makensis -V2 -INPUTCHARSET UTF8 "${uninstaller[@]}" -DFILES="$lists" -DOUTFILE="$(realpath -m "$setup")" "$build/app/vandrel.nsi"
+sign "$setup" "$name-setup.exe"
 
 msi="$out/$name.msi"
 WINEPREFIX="$(realpath -m "$out/wine-build")" bash scripts/msi.sh "$version" "$stage" "$build/app/icons/vandrel.ico" "$build/msi_product_name.exe" "$msi"
+sign "$msi" "$name.msi"
 
 echo "windows: $zip ($(stat -c %s "$zip") bytes)"
 echo "windows: $setup ($(stat -c %s "$setup") bytes)"
