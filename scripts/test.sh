@@ -60,15 +60,21 @@ web_page_tests() {
         | sed 's/^# //' >>"$notes"
 }
 
-# The Windows zip, installer and MSI, and under Wine the tests, the same digits, the installers.
+# The Windows zip, installer and MSI, signed with throw-away keys, and under Wine the tests, the
+# same digits, the installers.
 windows_build_and_tests() {
-    bash scripts/windows.sh | tee -a /dev/stderr | grep '^windows: ' >>"$notes"
-    bash scripts/windows_test.sh build/release | tee -a /dev/stderr >>"$notes"
+    local keys=build/signing-keys/windows with_keys
+    bash scripts/signing_keys.sh "$keys"
+    mapfile -t with_keys <"$keys/keys.env"
+    env "${with_keys[@]}" bash scripts/windows.sh | tee -a /dev/stderr | grep '^windows: ' >>"$notes"
+    env "${with_keys[@]}" bash scripts/windows_test.sh build/release | tee -a /dev/stderr >>"$notes"
+    gpgconf --homedir "$keys/gnupg" --kill gpg-agent
 }
 
 # The release made twice from the same source, in two folders at different depths, with a
-# different umask, time zone and locale: every file must come out byte for byte the same. The
-# source is the working tree as it stands, as a commit of its own when it has changes.
+# different umask, time zone and locale: every file must come out byte for byte the same. Then
+# signed in the first and rebuilt in the second with its signatures attached (the same again).
+# The source is the working tree as it stands, as a commit of its own when it has changes.
 release_twice() {
     local source="HEAD" index
     if [ -n "$(git status --porcelain)" ]; then
@@ -93,6 +99,7 @@ release_twice() {
         return 1
     fi
     sed 's/^/same in both builds: /' "$first/build/dist/SHA256SUMS" >>"$notes"
+    bash scripts/release_signing_test.sh "$first" "$second" | tee -a /dev/stderr >>"$notes"
     git worktree remove --force "$first"
     git worktree remove --force "$second"
 }
@@ -163,7 +170,7 @@ stages=(
     "cross :: aarch64 and 32-bit x86 builds and tests :: other_processors :: needs release"
     "web :: web page in six browser engines :: web_page_tests :: needs release :: beside"
     "windows :: Windows build, installer and tests under Wine :: windows_build_and_tests :: needs release"
-    "release :: release built twice, byte for byte :: release_twice"
+    "release :: release built twice, byte for byte; signed, and rebuilt with its signatures :: release_twice"
     "clang :: Clang build and tests :: build_and_test build/clang -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILER=clang++"
     "tidy :: clang-tidy :: run_clang_tidy"
     "sanitize :: sanitizer build and tests :: build_and_test build/sanitize -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILER=g++ -DVANDREL_SANITIZE=ON"

@@ -4,7 +4,9 @@
 
 # Checks the Windows build of scripts/windows.sh under Wine: the test programs, the same digits as
 # the native build (default build/release), the program folder's DLLs, and the installer: silent
-# install, the window calculating, silent uninstall.
+# install, the window calculating, silent uninstall. A build signed with keys (scripts/sign.sh) is
+# checked signed: the setup, the MSI and the installed programs against VANDREL_SIGNATURES_CA, the
+# root of the keys' certificate, and the next version for the upgrade signed alike.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 native="${1:-build/release}"
@@ -116,12 +118,37 @@ mkdir -p "$scratch/next"
 cp -r "$out/stage/$name" "$next_stage"
 mv "$next_stage/licenses/GPL-3.0.txt" "$next_stage/licenses/GPL-3.0-only.txt"
 sed -e "s|$(realpath "$out/stage/$name")|$next_stage|; s|\([/\\]\)GPL-3\.0\.txt|\1GPL-3.0-only.txt|" "$out/files.nsh" >"$scratch/next/files.nsh"
+signing="$(bash scripts/sign.sh mode)"
+[ "$signing" != attach ] || fail "the Windows build is checked unsigned or signed with keys, not with published signatures"
+uninstaller=()
+[ "$signing" = none ] || uninstaller=(-DSIGN_UNINSTALLER="bash '$PWD/scripts/sign.sh'")
 next_setup="$scratch/next/vandrel-$next_version-win64-setup.exe"
-makensis -V2 -INPUTCHARSET UTF8 -DVERSION="$next_version" -DFILES="$scratch/next/files.nsh" \
+makensis -V2 -INPUTCHARSET UTF8 "${uninstaller[@]}" -DVERSION="$next_version" -DFILES="$scratch/next/files.nsh" \
     -DOUTFILE="$next_setup" "$build/app/vandrel.nsi" >/dev/null
 
 next_msi="$scratch/next/vandrel-$next_version-win64.msi"
 bash scripts/msi.sh "$next_version" "$next_stage" "$build/app/icons/vandrel.ico" "$build/msi_product_name.exe" "$next_msi"
+if [ "$signing" = keys ]; then
+    bash scripts/sign.sh "$next_setup" "$(basename "$next_setup")"
+    bash scripts/sign.sh "$next_msi" "$(basename "$next_msi")"
+fi
+
+# signed FILE... — in a signed build, each file's signature chains to the keys' root.
+verified=()
+signed() {
+    [ "$signing" = keys ] || return 0
+    local file
+    for file; do
+        osslsigncode verify -CAfile "$VANDREL_SIGNATURES_CA" -in "$file" >"$scratch/verify.txt" 2>&1 \
+            || { cat "$scratch/verify.txt" >&2; fail "$file bears no signature of the build's certificate"; }
+        if [[ "$file" == "$WINEPREFIX"/* ]]; then
+            verified+=("$(basename "$file") as installed")
+        else
+            verified+=("$(basename "$file")")
+        fi
+    done
+}
+signed "$setup" "$out/$name.msi" "$next_setup" "$next_msi"
 
 # setup PROGRAM ARGUMENT... — runs an installer or uninstaller; prints its exit status.
 setup() {
@@ -203,6 +230,7 @@ installed_as "$user_folder" HKCU "$version" "$folder"
 [ -f "${shortcuts[0]}" ] && [ -f "${shortcuts[1]}" ] || fail "no Start-menu or desktop shortcut for the current user"
 grep -qi 'Programs\\vandrel\\vandrel.exe' <<<"$(strings -el "${shortcuts[0]}")" || fail "the shortcut does not start vandrel.exe"
 left "a silent install"
+signed "$user_folder/vandrel.exe" "$user_folder/uninstall.exe"
 
 # The installed program's window calculates the defaults.
 expected="$scratch/expected.txt"
@@ -254,6 +282,7 @@ left "an upgrade and an uninstall refused while the program ran"
 [ "$(setup "$next_setup" /S)" = 0 ] || fail "the upgrade failed"
 read_registry
 installed_as "$user_folder" HKCU "$next_version" "$next_stage"
+signed "$user_folder/uninstall.exe"
 [ ! -e "$user_folder.old" ] && [ ! -e "$user_folder.new" ] || fail "the upgrade left a folder beside the program folder"
 left "an upgrade to $next_version"
 # The same version again repairs a damaged installation.
@@ -308,3 +337,5 @@ read_registry
     && [ -z "$MSI_ENTRIES" ] || fail "msiexec /x left $(left "msiexec /x")"
 left "msiexec /x"
 echo "windows: per-user and per-machine installs, a refused upgrade and uninstall, an upgrade, a repair, the MSI and its major upgrade: each as it must be"
+[ "$signing" != keys ] || echo "windows: signed: osslsigncode verify, against the test root, accepts" \
+    "$(printf '%s, ' "${verified[@]}" | sed 's/, $//'); signed, each installs, upgrades and uninstalls as above"
