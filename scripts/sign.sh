@@ -120,14 +120,14 @@ openpgp_sign() {
 # sign_file FILE NAME — with the keys, or with NAME's published signature.
 sign_file() {
     local file="$1" name="$2" signed="$1.signing"
-    case "$(mode)" in
+    case "$how" in
     keys)
         local credentials=(-pkcs12 "${VANDREL_SIGN_PKCS12:-}")
         [ -n "${VANDREL_SIGN_PKCS12:-}" ] || credentials=(-certs "$VANDREL_SIGN_CERT" -key "$VANDREL_SIGN_KEY")
         local stamp=()
         [ -z "${VANDREL_SIGN_TIMESTAMP_URL:-}" ] || stamp=(-ts "$VANDREL_SIGN_TIMESTAMP_URL")
         osslsigncode sign "${credentials[@]}" -readpass /dev/fd/3 -h sha256 -time "${SOURCE_DATE_EPOCH:-$(git log -1 --format=%ct)}" "${stamp[@]}" \
-            -in "$file" -out "$signed" 3< <(password) >/dev/null || refuse "osslsigncode could not sign $name"
+            -in "$file" -out "$signed" 3< <(password) >/dev/null || { rm -f "$signed"; refuse "osslsigncode could not sign $name"; }
         if [ -n "${VANDREL_SIGNATURES_OUT:-}" ]; then
             mkdir -p "$VANDREL_SIGNATURES_OUT"
             osslsigncode extract-signature -pem -in "$signed" -out "$VANDREL_SIGNATURES_OUT/$name.pem" >/dev/null
@@ -138,7 +138,7 @@ sign_file() {
         [ -r "$signature" ] || refuse "no published signature $signature"
         [ -z "${VANDREL_SIGNATURES_CA:-}" ] || ca=(-CAfile "$VANDREL_SIGNATURES_CA")
         osslsigncode attach-signature "${ca[@]}" -sigin "$signature" -in "$file" -out "$signed" >/dev/null \
-            || refuse "the signature $signature is not a signature of this build's $name"
+            || { rm -f "$signed"; refuse "the signature $signature is not a signature of this build's $name"; }
         ;;
     none) refuse "no keys and no signatures to sign $name with" ;;
     esac
@@ -146,10 +146,11 @@ sign_file() {
 }
 
 [ $# -ge 1 ] || refuse "usage: sign.sh mode | check | FILE NAME | sums FILE"
+how="$(mode)"
 case "$1" in
-mode) mode ;;
+mode) echo "$how" ;;
 check)
-    case "$(mode)" in
+    case "$how" in
     keys)
         check_authenticode
         check_openpgp
@@ -162,7 +163,7 @@ check)
     esac
     ;;
 sums)
-    case "$(mode)" in
+    case "$how" in
     keys)
         openpgp_sign "$2" || refuse "gpg could not sign $2"
         if [ -n "${VANDREL_SIGNATURES_OUT:-}" ]; then
