@@ -669,6 +669,8 @@ describe('the page in chromium, as a file and as served', { skip: !wanted('chrom
         await page.keyboard.press('Escape');
         assert.equal(await page.evaluate(() => document.getElementById('faultDialog').hasAttribute('open')), false);
         assert.equal(await page.evaluate(() => document.activeElement.id), 'Command1');
+        // The page, hidden from assistive tools behind the dialog, is theirs again.
+        assert.equal(await page.$eval('main', (main) => main.hasAttribute('aria-hidden')), false);
         await page.click(byId('Command1'));
         await page.keyboard.press('Enter'); // 确定
         assert.equal(await page.evaluate(faultDialogInPage).then((d) => d.modal), false);
