@@ -64,11 +64,12 @@ web_page_tests() {
 # same digits, the installers.
 windows_build_and_tests() {
     local keys=build/signing-keys/windows with_keys
+    # The keys' gpg-agent goes with the stage, however it ends.
+    trap "gpgconf --homedir '$PWD/$keys/gnupg' --kill gpg-agent 2>/dev/null || true" EXIT
     bash scripts/signing_keys.sh "$keys"
     mapfile -t with_keys <"$keys/keys.env"
     env "${with_keys[@]}" bash scripts/windows.sh | tee -a /dev/stderr | grep '^windows: ' >>"$notes"
     env "${with_keys[@]}" bash scripts/windows_test.sh build/release | tee -a /dev/stderr >>"$notes"
-    gpgconf --homedir "$keys/gnupg" --kill gpg-agent
 }
 
 # The release made twice from the same source, in two folders at different depths, with a
