@@ -17,7 +17,7 @@ cd "$(dirname "$0")/.."
 first="$(realpath "$1")" second="$(realpath "$2")"
 keys="$(realpath -m build/signing-keys/release)"
 bash scripts/signing_keys.sh "$keys"
-trap 'gpgconf --homedir "$keys/gnupg" --kill gpg-agent 2>/dev/null || true' EXIT
+trap 'bash scripts/signing_keys.sh --forget "$keys"' EXIT
 mapfile -t with_keys <"$keys/keys.env"
 scratch="$keys/scratch"
 mkdir -p "$scratch"

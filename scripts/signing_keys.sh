@@ -5,7 +5,8 @@
 # Throw-away keys for the signing tests, made afresh in FOLDER each time and trusted by nothing
 # outside it:
 #
-#     signing_keys.sh FOLDER
+#     signing_keys.sh FOLDER            makes them
+#     signing_keys.sh --forget FOLDER   stops their gpg-agent and removes the OpenPGP key
 #
 #     ca.pem              a certificate authority of its own
 #     signer.p12          a code-signing certificate it issued, with its chain and key; the
@@ -13,16 +14,33 @@
 #     signer.pem          the same certificate and chain, and its key in signer.key (same password)
 #     expired.p12         a code-signing certificate that has expired
 #     server.p12          a certificate for web servers, not for code
-#     gnupg/              a GNUPGHOME holding an OpenPGP key; its fingerprint is in fingerprint,
-#                         its public key in openpgp.pgp (for gpgv --keyring)
+#     gnupg               a link to the GNUPGHOME holding an OpenPGP key, a short folder under
+#                         /tmp (gpg-agent's socket path must fit 107 bytes, wherever the clone
+#                         is); its fingerprint is in fingerprint, its public key in openpgp.pgp
+#                         (for gpgv --keyring)
 #     keys.env            the variables that sign with them (scripts/sign.sh), for env(1)
 #
 # All of them are valid from 2020, so that any commit's time lies inside them.
 set -euo pipefail
+
+forget() {
+    [ -L "$1/gnupg" ] || return 0
+    local home
+    home="$(readlink "$1/gnupg")"
+    gpgconf --homedir "$home" --kill gpg-agent 2>/dev/null || true
+    rm -rf "$home"
+}
+if [ "$1" = --forget ]; then
+    forget "$2"
+    rm -f "$2/gnupg"
+    exit 0
+fi
+
 folder="$1"
+forget "$folder"
 rm -rf "$folder"
-mkdir -p "$folder/gnupg"
-chmod 700 "$folder/gnupg"
+mkdir -p "$folder"
+ln -s "$(mktemp -d /tmp/vandrel-gnupg.XXXXXX)" "$folder/gnupg"
 cd "$folder"
 head -c 18 /dev/urandom | base64 >password
 
@@ -54,7 +72,7 @@ issue server 2020-01-01 7300 server 'vandrel.invalid'
 openssl pkey -in signer.plain.key -aes256 -passout file:password -out signer.key
 rm -f ./*.plain.key ./*.csr ca.key
 
-export GNUPGHOME="$PWD/gnupg"
+export GNUPGHOME="$(readlink gnupg)"
 faketime '2020-01-01 00:00:00' gpg --batch --quiet --pinentry-mode loopback --passphrase '' \
     --quick-generate-key 'Vandrel test release <release-test@invalid>' ed25519 sign never 2>/dev/null
 gpg --batch --with-colons --list-secret-keys 2>/dev/null | awk -F: '$1 == "fpr" { print $10; exit }' >fingerprint

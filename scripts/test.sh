@@ -65,7 +65,7 @@ web_page_tests() {
 windows_build_and_tests() {
     local keys=build/signing-keys/windows with_keys
     # The keys' gpg-agent goes with the stage, however it ends.
-    trap "gpgconf --homedir '$PWD/$keys/gnupg' --kill gpg-agent 2>/dev/null || true" EXIT
+    trap "bash scripts/signing_keys.sh --forget '$keys'" EXIT
     bash scripts/signing_keys.sh "$keys"
     mapfile -t with_keys <"$keys/keys.env"
     env "${with_keys[@]}" bash scripts/windows.sh | tee -a /dev/stderr | grep '^windows: ' >>"$notes"
