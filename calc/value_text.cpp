@@ -94,6 +94,49 @@ constexpr double infinity = std::numeric_limits<double>::infinity();
 // std::to_chars. The WebAssembly build's libc++ has neither for floating point; there musl's
 // strtod and snprintf stand in, which round correctly and know no decimal point but the full stop.
 #if defined(__EMSCRIPTEN__)
+// Text such as "-12.5e3", already found to be a decimal, when it has at most 15 significant
+// digits and a power of ten up to 10^22 either way: both are exact doubles, so one multiplication
+// or division gives the correctly rounded value (Clinger's exact case). Most texts typed are such;
+// strtod, whose long double arithmetic WebAssembly does in software, reads the others.
+std::optional<double> shortDecimalValue(const char* first, const char* last)
+{
+    static constexpr double powersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                             1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    const bool negative = first != last && *first == '-';
+    const char* p = first + (negative ? 1 : 0);
+    std::uint64_t digits = 0;
+    int significant = 0;
+    int exponent = 0;
+    bool afterPoint = false;
+    for (; p != last && *p != 'e' && *p != 'E'; ++p) {
+        if (*p == '.') {
+            afterPoint = true;
+            continue;
+        }
+        exponent -= afterPoint ? 1 : 0;
+        if (significant == 0 && *p == '0')
+            continue;
+        if (++significant > 15)
+            return std::nullopt;
+        digits = (digits * 10) + static_cast<std::uint64_t>(*p - '0');
+    }
+    if (p != last) {
+        const bool negativeExponent = *++p == '-';
+        p += (*p == '-' || *p == '+') ? 1 : 0;
+        if (last - p > 4)
+            return std::nullopt;
+        int written = 0;
+        for (; p != last; ++p)
+            written = (written * 10) + (*p - '0');
+        exponent += negativeExponent ? -written : written;
+    }
+    if (exponent < -22 || exponent > 22)
+        return digits == 0 ? std::optional<double>(negative ? -0.0 : 0.0) : std::nullopt;
+    const double magnitude = exponent >= 0 ? static_cast<double>(digits) * powersOfTen[exponent]
+                                           : static_cast<double>(digits) / powersOfTen[-exponent];
+    return negative ? -magnitude : magnitude;
+}
+
 std::from_chars_result readDouble(const char* first, const char* last, double& value,
                                   std::chars_format format = std::chars_format::general)
 {
@@ -123,6 +166,12 @@ std::from_chars_result readDouble(const char* first, const char* last, double& v
                 ++e;
             if (e != exponentDigits)
                 p = e;
+        }
+    }
+    if (format != std::chars_format::hex) {
+        if (const std::optional<double> exact = shortDecimalValue(first, p)) {
+            value = *exact;
+            return {p, std::errc()};
         }
     }
     text.append(first, p);

@@ -109,10 +109,11 @@ inline Texts detailedColumn(Generator& g)
 }
 
 // Texts that are not plain numbers: what the input rule makes of units, separators, prefixes,
-// exponents and values at the edge of the range.
+// exponents and values at the edge of the range, and decimals either side of where a text's value
+// is one multiplication or division (15 significant digits, powers of ten to 10^22).
 inline void oddTexts(Generator& g, Texts& texts)
 {
-    static constexpr std::array<const char*, 32> odd = {"",
+    static constexpr std::array<const char*, 38> odd = {"",
                                                         "abc",
                                                         " 0.4 ",
                                                         "6m",
@@ -143,7 +144,13 @@ inline void oddTexts(Generator& g, Texts& texts)
                                                         "1.7976931348623157E308",
                                                         "&H",
                                                         "0x10",
-                                                        "1..2"};
+                                                        "1..2",
+                                                        "123456789012345E7",
+                                                        "83030920993190389E-1",
+                                                        "9007199254740993",
+                                                        "1E23",
+                                                        "0.1E-21",
+                                                        "-0.000"};
     const int count = static_cast<int>(g.between(1, 3));
     for (int i = 0; i < count; ++i)
         texts[g.next() % texts.size()] = g.pick(odd);
