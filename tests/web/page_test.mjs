@@ -55,120 +55,130 @@ function outcomesInPage(batch) {
 }
 
 // In the page: every case typed into the boxes and calculated with 计算, each result box checked.
+// A box shows its whole text inside its room, or, only where even the narrowest size is too wide,
+// a cut form with the mark, the sign and the exponent kept, over a box whose own text is not
+// drawn, and the whole text under the box while it has the focus. What each case drew is read
+// from its style, and a cut form measured as painted (by a Range over its text), at once; the
+// widths of the texts, each in a span of its box's font, are measured for the whole batch in one
+// layout at its end. A box's room is its width, read at the start and again at the end.
 function typedCasesInPage([batch, boxes]) {
-    // In the page: what is wrong with what each result box shows, measured as painted: the box's own
-    // text in a span of its font, a cut form by a Range over its text. A box shows its whole text
-    // inside its room, or, only where even the narrowest size is too wide, a cut form with the mark,
-    // the sign and the exponent kept, over a box whose own text is not drawn, and the whole text
-    // under the box while it has the focus. What the page drew is read from its style first, then
-    // every text set to be measured, then all read at once: one layout a case, not one a measurement.
-    function resultFaults(boxes) {
-        const mark = '\u2026';
-        const narrowest = window.vandrel.form.narrowest / 100;
-        const room = (element, style) => element.clientWidth - parseFloat(style.paddingLeft) - parseFloat(style.paddingRight);
-        const drawn = boxes.map((name) => document.getElementById(name)).filter((box) => box.value !== '').map((box) => {
-            const style = getComputedStyle(box);
-            const cutForm = box.nextElementSibling;
-            const control = window.vandrel.form.controls.find((c) => c.name === box.id);
-            return { box, cutForm, text: box.value, style, full: control.font.pixelSize, isCut: !cutForm.hidden,
-                fontSize: style.fontSize, color: style.color };
-        });
-        // Each box's text at the narrowest size, at the size drawn and at the full size.
-        const sizes = (b) => [`${narrowest * b.full}px`, b.fontSize, `${b.full}px`];
-        const probes = (window.vandrelProbes ??= Object.assign(document.body.appendChild(document.createElement('div')), {
-            style: 'position: absolute; visibility: hidden; white-space: pre; top: 0; left: 0',
-        }));
-        while (probes.childElementCount < 3 * boxes.length)
-            probes.appendChild(document.createElement('span'));
-        drawn.forEach((b, i) => sizes(b).forEach((fontSize, j) => {
-            const probe = probes.children[(3 * i) + j];
-            Object.assign(probe.style, { fontFamily: b.style.fontFamily, fontWeight: b.style.fontWeight, fontSize });
-            probe.textContent = b.text;
-        }));
-        // Read, all in the one layout the first read makes.
-        const widths = drawn.map((b, i) => {
-            b.room = room(b.box, b.style);
-            if (b.isCut) {
-                const range = document.createRange();
-                range.selectNodeContents(b.cutForm);
-                Object.assign(b, { cutText: b.cutForm.textContent, cutWidth: range.getBoundingClientRect().width,
-                    cutRoom: room(b.cutForm, getComputedStyle(b.cutForm)) });
-            }
-            return [0, 1, 2].map((j) => probes.children[(3 * i) + j].getBoundingClientRect().width);
-        });
-        const faults = [];
-        let cut = 0;
-        drawn.forEach((b, i) => {
-            const [atNarrowest, asDrawn, atFull] = widths[i];
-            const fitsNarrowed = atNarrowest <= b.room;
-            const problem = (() => {
-                if (!b.isCut) {
-                    if (asDrawn > b.room)
-                        return 'painted wider than its box';
-                    if (parseFloat(b.fontSize) !== b.full && atFull <= b.room)
-                        return 'drawn smaller than it needs to be';
-                    return fitsNarrowed ? '' : 'shown whole, though too wide for the narrowest size';
-                }
-                ++cut;
-                const shown = b.cutText;
-                const { text } = b;
-                if (b.cutWidth > b.cutRoom)
-                    return `cut form '${shown}' painted wider than its box`;
-                if (b.color !== 'rgba(0, 0, 0, 0)')
-                    return 'the box\'s own text drawn under its cut form';
-                if (fitsNarrowed)
-                    return 'cut, although it fits the narrowest size';
-                const at = shown.indexOf(mark);
-                if (at < 0)
-                    return `cut form '${shown}' without the mark`;
-                if (shown !== mark) {
-                    const negative = text.startsWith('-');
-                    const e = text.indexOf('E');
-                    if (negative !== shown.startsWith('-') || !text.slice(1).startsWith(shown.slice(negative ? 1 : 0, at)))
-                        return `cut form '${shown}' is not the text's start and the mark`;
-                    if (shown.slice(at + 1) !== (e < 0 ? '' : text.slice(e)))
-                        return `cut form '${shown}' lost the exponent, or added to it`;
-                }
-                b.box.focus();
-                const bubble = document.getElementById('wholeResult');
-                const whole = !bubble.hidden && bubble.textContent === text;
-                b.box.blur();
-                if (!whole)
-                    return 'its whole text is not shown on focus';
-                return bubble.hidden ? '' : 'its whole text stays shown once the box has lost the focus';
-            })();
-            if (problem)
-                faults.push(`${b.box.id} '${b.text}': ${problem}`);
-        });
-        return { faults, cut };
+    const mark = '\u2026';
+    const narrowest = window.vandrel.form.narrowest / 100;
+    const room = (element) => {
+        const style = getComputedStyle(element);
+        return element.clientWidth - parseFloat(style.paddingLeft) - parseFloat(style.paddingRight);
+    };
+    const results = boxes.map((name) => {
+        const box = document.getElementById(name);
+        const { font } = window.vandrel.form.controls.find((c) => c.name === name);
+        return { box, cutForm: box.nextElementSibling, full: font.pixelSize, room: room(box) };
+    });
+    const bubble = document.getElementById('wholeResult');
+
+    // What a box drew: its text, its style, and a cut form with what shows while it has the focus.
+    function drawn(index, { box, cutForm, full, room: boxRoom }) {
+        const style = getComputedStyle(box);
+        const shown = { index, box, text: box.value, full, room: boxRoom, isCut: !cutForm.hidden, fontSize: style.fontSize,
+            fontFamily: style.fontFamily, fontWeight: style.fontWeight, color: style.color };
+        if (shown.isCut) {
+            const range = document.createRange();
+            range.selectNodeContents(cutForm);
+            Object.assign(shown, { cutText: cutForm.textContent, cutWidth: range.getBoundingClientRect().width,
+                cutRoom: room(cutForm) });
+            box.focus();
+            shown.wholeOnFocus = !bubble.hidden && bubble.textContent === shown.text;
+            box.blur();
+            shown.bubbleAfterBlur = !bubble.hidden;
+        }
+        return shown;
+    }
+
+    // What is wrong with what a box drew, given its text's widths at the narrowest size, at the
+    // size drawn and at the full size.
+    function problem(b, [atNarrowest, asDrawn, atFull]) {
+        const fitsNarrowed = atNarrowest <= b.room;
+        if (!b.isCut) {
+            if (asDrawn > b.room)
+                return 'painted wider than its box';
+            if (parseFloat(b.fontSize) !== b.full && atFull <= b.room)
+                return 'drawn smaller than it needs to be';
+            return fitsNarrowed ? '' : 'shown whole, though too wide for the narrowest size';
+        }
+        const shown = b.cutText;
+        const { text } = b;
+        if (b.cutWidth > b.cutRoom)
+            return `cut form '${shown}' painted wider than its box`;
+        if (b.color !== 'rgba(0, 0, 0, 0)')
+            return 'the box\'s own text drawn under its cut form';
+        if (fitsNarrowed)
+            return 'cut, although it fits the narrowest size';
+        const at = shown.indexOf(mark);
+        if (at < 0)
+            return `cut form '${shown}' without the mark`;
+        if (shown !== mark) {
+            const negative = text.startsWith('-');
+            const e = text.indexOf('E');
+            if (negative !== shown.startsWith('-') || !text.slice(1).startsWith(shown.slice(negative ? 1 : 0, at)))
+                return `cut form '${shown}' is not the text's start and the mark`;
+            if (shown.slice(at + 1) !== (e < 0 ? '' : text.slice(e)))
+                return `cut form '${shown}' lost the exponent, or added to it`;
+        }
+        if (!b.wholeOnFocus)
+            return 'its whole text is not shown on focus';
+        return b.bubbleAfterBlur ? 'its whole text stays shown once the box has lost the focus' : '';
     }
 
     const inputs = window.vandrel.form.controls.filter((c) => c.kind === 'InputBox').map((c) => c.name);
     const dialog = document.getElementById('faultDialog');
-    const outcome = { faults: [], cut: 0, results: 0 };
+    const shown = [];
     for (const [index, mode, texts] of batch) {
         inputs.forEach((name) => { document.getElementById(name).value = texts[name]; });
         document.getElementById(mode === 1 ? 'Option1(0)' : 'Option1(1)').click();
         document.getElementById('Command1').click();
         if (dialog.hasAttribute('open'))
             document.getElementById('faultOk').click();
-        const { faults, cut } = resultFaults(boxes);
-        outcome.faults.push(...faults.map((f) => `case ${index}: ${f}`));
-        outcome.cut += cut;
-        outcome.results += boxes.filter((name) => document.getElementById(name).value !== '').length;
+        shown.push(...results.filter(({ box }) => box.value !== '').map((result) => drawn(index, result)));
     }
-    return outcome;
+
+    // Every text at its three sizes, each in a span of its own, all measured in one layout.
+    const probes = document.body.appendChild(Object.assign(document.createElement('div'), {
+        style: 'position: absolute; visibility: hidden; white-space: pre; top: 0; left: 0',
+    }));
+    const spans = shown.map((b) => {
+        const sizes = [`${narrowest * b.full}px`, b.fontSize, `${b.full}px`];
+        const bySize = new Map(sizes.map((fontSize) => [fontSize, null]));
+        for (const fontSize of bySize.keys()) {
+            const span = probes.appendChild(document.createElement('span'));
+            Object.assign(span.style, { display: 'block', width: 'max-content', fontFamily: b.fontFamily, fontWeight: b.fontWeight, fontSize });
+            span.textContent = b.text;
+            bySize.set(fontSize, span);
+        }
+        return sizes.map((fontSize) => bySize.get(fontSize));
+    });
+    const widths = spans.map((three) => three.map((span) => span.getBoundingClientRect().width));
+    const faults = results.filter((r) => room(r.box) !== r.room).map((r) => `${r.box.id}: its room changed from ${r.room} px`);
+    shown.forEach((b, i) => {
+        const wrong = problem(b, widths[i]);
+        if (wrong)
+            faults.push(`case ${b.index}: ${b.box.id} '${b.text}': ${wrong}`);
+    });
+    probes.remove();
+    return { faults, cut: shown.filter((b) => b.isCut).length, results: shown.length };
 }
 
 // The cases that between them show every result the generated cases give, each box's every text:
 // a result box draws a text the same whatever case wrote it, so the fitting checks type only these.
+// Those that calculate to the end come first, so that fewer cases stop on a fault: a fault's
+// dialog, opened and closed, costs more than a case.
 const distinctResults = new Set();
-const showingEveryResult = cases.flatMap((c, index) => {
-    const results = [...c.outcome.matchAll(/ (Txt\w+)=([ -]\S+)/g)].map(([, box, text]) => `${box}=${text}`);
-    const fresh = results.filter((result) => !distinctResults.has(result));
-    fresh.forEach((result) => distinctResults.add(result));
-    return fresh.length > 0 ? [[index, c.mode, c.boxes]] : [];
-});
+const showingEveryResult = cases.map((c, index) => [index, c])
+    .sort(([, a], [, b]) => Number(a.outcome.includes('stopped')) - Number(b.outcome.includes('stopped')))
+    .flatMap(([index, c]) => {
+        const results = [...c.outcome.matchAll(/ (Txt\w+)=([ -]\S+)/g)].map(([, box, text]) => `${box}=${text}`);
+        const fresh = results.filter((result) => !distinctResults.has(result));
+        fresh.forEach((result) => distinctResults.add(result));
+        return fresh.length > 0 ? [[index, c.mode, c.boxes]] : [];
+    });
 
 // Those cases through the page's boxes and its 计算, in batches; `page` is a puppeteer page or the
 // WebKit driver, which both evaluate a function in the page.
@@ -368,9 +378,18 @@ for (const name of Object.keys(engines)) {
             const chosen = [...typable.slice(0, 24), ...typable.filter((c) => c.outcome.includes('stopped')).slice(0, 8)];
             const shown = Object.fromEntries(resultBoxes.map((box) => [box, '']));
             for (const c of chosen) {
+                // Each box typed over, its old text selected; one that holds the text already is left.
+                // (Found by its id in one call: a puppeteer element handle costs several.)
                 for (const [box, text] of Object.entries(c.boxes)) {
-                    await page.$eval(byId(box), (element) => { element.focus(); element.select(); });
-                    await page.keyboard.press('Backspace');
+                    if (await page.evaluate((id, typed) => {
+                        const element = document.getElementById(id);
+                        element.focus();
+                        element.select();
+                        return element.value === typed;
+                    }, box, text))
+                        continue;
+                    if (text === '')
+                        await page.keyboard.press('Backspace');
                     await page.keyboard.type(text);
                 }
                 await page.click(byId(c.mode === 1 ? 'Option1(0)' : 'Option1(1)'));
