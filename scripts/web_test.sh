@@ -17,8 +17,14 @@ page="$(ls build/web/vandrel-*-web.html)"
 cmake --build "$native" --target same_digits >/dev/null
 "$native/tests/same_digits" "$native/same_digits.txt"
 # puppeteer-core of three ages, the two npm Chromiums, axe-core and the checkers, as
-# package-lock.json pins them; no browser is downloaded.
-(cd tests/web && once_more "npm ci" npm ci --no-audit --no-fund --loglevel=error >/dev/null)
+# package-lock.json pins them; no browser is downloaded. Installed again only when the lock has
+# changed since the last whole install (npm ci would remove and rewrite node_modules each time).
+installed=tests/web/node_modules/.installed-package-lock.json
+if ! cmp -s tests/web/package-lock.json "$installed"; then
+    rm -f "$installed"
+    (cd tests/web && once_more "npm ci" npm ci --no-audit --no-fund --loglevel=error >/dev/null)
+    cp tests/web/package-lock.json "$installed"
+fi
 
 # What no browser here can show: features the oldest supported browsers lack.
 bin=tests/web/node_modules/.bin
@@ -35,10 +41,10 @@ trap 'kill "$VIRTUAL_DISPLAY_PID" 2>/dev/null || true' EXIT
 export VANDREL_WEB_PAGE="$page" VANDREL_SAME_DIGITS="$native/same_digits.txt" VANDREL_BROWSERS=build/browsers
 # The engines in three runs side by side, each about a third of the work, so that the two cores
 # stay busy while one run waits on its browser: Debian's Chromium, with the checks made in it
-# alone, and Chromium 85; jitless Chromium; Firefox, WebKit and Chromium 109. Each run's report is
+# alone; jitless Chromium and Chromium 85; Firefox, WebKit and Chromium 109. Each run's report is
 # shown whole once all have ended. A browser that stops answering fails the stage within these
 # limits, long before CI's own.
-groups=(chromium,chromium-85 chromium-jitless firefox,webkit,chromium-109)
+groups=(chromium chromium-jitless,chromium-85 firefox,webkit,chromium-109)
 pids=()
 for group in "${groups[@]}"; do
     VANDREL_ENGINES="$group" timeout --kill-after=30 20m node --test --test-reporter=tap tests/web/page_test.mjs \
