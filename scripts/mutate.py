@@ -136,6 +136,9 @@ def string_variant(literal):
 def sites_in(path, lines):
     found = []
     in_block_comment = False
+    # Code built only into the page's engine (#if defined(__EMSCRIPTEN__)): the native tests never
+    # compile it, so a mutant there would survive them unseen; the web stage checks it.
+    web_only_depth = 0
     for number, line in enumerate(lines, 1):
         stripped = line.strip()
         if in_block_comment:
@@ -143,6 +146,15 @@ def sites_in(path, lines):
             continue
         if stripped.startswith("/*"):
             in_block_comment = "*/" not in stripped
+            continue
+        if web_only_depth > 0:
+            if stripped.startswith("#if"):
+                web_only_depth += 1
+            elif stripped.startswith("#endif") or (web_only_depth == 1 and stripped.startswith(("#else", "#elif"))):
+                web_only_depth -= 1
+            continue
+        if stripped == "#if defined(__EMSCRIPTEN__)":
+            web_only_depth = 1
             continue
         if stripped.startswith(("#", "//")) or "static_assert" in line:
             continue
