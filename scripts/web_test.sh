@@ -45,6 +45,7 @@ export VANDREL_WEB_PAGE="$page" VANDREL_SAME_DIGITS="$native/same_digits.txt" VA
 # shown whole once all have ended. A browser that stops answering fails the stage within these
 # limits, long before CI's own.
 groups=(chromium chromium-jitless,chromium-85 firefox,webkit,chromium-109)
+rm -f build/web/tests-*.tap # a report of an earlier grouping is no report of this run
 pids=()
 for group in "${groups[@]}"; do
     VANDREL_ENGINES="$group" timeout --kill-after=30 20m node --test --test-reporter=tap tests/web/page_test.mjs \
