@@ -11,7 +11,8 @@ calc_tests and powers_test (the powers against MPFR) for calc/, form1_test and m
 ui/, and for the page's script and the writer of its window the page's tests in Debian's
 Chromium (the page is written anew around the engine that scripts/web.sh built in build/web). A
 mutant that fails to build is recorded and replaced by the next one drawn, so the counts asked
-for are mutants that built.
+for are mutants that built. One whose tests outlast the timeout is counted apart, as timed out:
+a loop the mutant made, or only a busy machine, is for whoever reads the report to tell.
 The same seed draws the same mutants from the same sources.
 
     python3 scripts/mutate.py --seed 7 --calc 50 --ui 15 --drawings 5 --web 20
@@ -303,7 +304,7 @@ def main():
 
     rng = random.Random(args.seed)
     report = work / f"mutants-seed{args.seed}.txt"
-    tally = {pool: {"killed": 0, "survived": 0, "build failure": 0} for pool in POOLS if wanted[pool] > 0}
+    tally = {pool: {"killed": 0, "survived": 0, "timed out": 0, "build failure": 0} for pool in POOLS if wanted[pool] > 0}
     started = time.monotonic()
     with report.open("w") as out:
         for pool in tally:
@@ -329,12 +330,16 @@ def main():
                         outcome, detail = "survived", ""
                         for command in commands[pool]:
                             code, output = run_test(pool, command, build, args.timeout)
+                            # A run that outlasts the timeout may be a mutant that loops, or only a
+                            # busy machine: it is neither kill nor survivor until someone reads it.
+                            if code is None:
+                                outcome, detail = "timed out", f" in {Path(command[0]).name}"
+                                break
                             if code != 0:
                                 failing = [ln.strip() for ln in output.splitlines()
                                            if ln.lstrip().startswith(("FAIL!", "[  FAILED  ]", "not ok"))]
                                 outcome = "killed"
-                                detail = f" by {Path(command[0]).name}" + (
-                                    " (timeout)" if code is None else f": {failing[0][:150]}" if failing else "")
+                                detail = f" by {Path(command[0]).name}" + (f": {failing[0][:150]}" if failing else "")
                                 break
                 finally:
                     path.write_text(original)
@@ -348,7 +353,8 @@ def main():
             judged = counts["killed"] + counts["survived"]
             rate = 100 * counts["killed"] / judged if judged else 0
             summary = (f"{pool}: {counts['killed']} killed, {counts['survived']} survived, "
-                       f"{counts['build failure']} build failures; {rate:.1f}% killed of those that built")
+                       f"{counts['timed out']} timed out, {counts['build failure']} build failures; "
+                       f"{rate:.1f}% killed of those killed or survived")
             print(summary)
             out.write(summary + "\n")
         out.write(f"{elapsed / 60:.1f} minutes\n")
