@@ -616,6 +616,11 @@ describe('the page in chromium, as a file and as served', { skip: !wanted('chrom
             const [bubble, box] = await page.evaluate(() => ['wholeResult', 'TxtStressy']
                 .map((id) => document.getElementById(id).getBoundingClientRect().toJSON()));
             assert.ok(bubble.top >= box.bottom && Math.abs(bubble.right - box.right) < 1, 'the whole text under its box, flush right');
+            // The pointer passing over the box and off it again leaves the whole text of the box that
+            // has the focus.
+            await page.mouse.move(box.left + (box.width / 2), box.top + (box.height / 2));
+            await page.mouse.move(1, 1);
+            assert.equal(await page.$eval('#wholeResult', (b) => !b.hidden && b.textContent), ' 1.4599498088482E+201');
             await page.close();
         }
     });
