@@ -78,19 +78,19 @@ function typedCasesInPage([batch, boxes]) {
     // What a box drew: its text, its style, and a cut form with what shows while it has the focus.
     function drawn(index, { box, cutForm, full, room: boxRoom }) {
         const style = getComputedStyle(box);
-        const shown = { index, box, text: box.value, full, room: boxRoom, isCut: !cutForm.hidden, fontSize: style.fontSize,
+        const drawing = { index, box, text: box.value, full, room: boxRoom, isCut: !cutForm.hidden, fontSize: style.fontSize,
             fontFamily: style.fontFamily, fontWeight: style.fontWeight, color: style.color };
-        if (shown.isCut) {
+        if (drawing.isCut) {
             const range = document.createRange();
             range.selectNodeContents(cutForm);
-            Object.assign(shown, { cutText: cutForm.textContent, cutWidth: range.getBoundingClientRect().width,
+            Object.assign(drawing, { cutText: cutForm.textContent, cutWidth: range.getBoundingClientRect().width,
                 cutRoom: room(cutForm) });
             box.focus();
-            shown.wholeOnFocus = !bubble.hidden && bubble.textContent === shown.text;
+            drawing.wholeOnFocus = !bubble.hidden && bubble.textContent === drawing.text;
             box.blur();
-            shown.bubbleAfterBlur = !bubble.hidden;
+            drawing.bubbleAfterBlur = !bubble.hidden;
         }
-        return shown;
+        return drawing;
     }
 
     // What is wrong with what a box drew, given its text's widths at the narrowest size, at the
@@ -130,21 +130,21 @@ function typedCasesInPage([batch, boxes]) {
 
     const inputs = window.vandrel.form.controls.filter((c) => c.kind === 'InputBox').map((c) => c.name);
     const dialog = document.getElementById('faultDialog');
-    const shown = [];
+    const drawings = [];
     for (const [index, mode, texts] of batch) {
         inputs.forEach((name) => { document.getElementById(name).value = texts[name]; });
         document.getElementById(mode === 1 ? 'Option1(0)' : 'Option1(1)').click();
         document.getElementById('Command1').click();
         if (dialog.hasAttribute('open'))
             document.getElementById('faultOk').click();
-        shown.push(...results.filter(({ box }) => box.value !== '').map((result) => drawn(index, result)));
+        drawings.push(...results.filter(({ box }) => box.value !== '').map((result) => drawn(index, result)));
     }
 
     // Every text at its three sizes, each in a span of its own, all measured in one layout.
     const probes = document.body.appendChild(Object.assign(document.createElement('div'), {
         style: 'position: absolute; visibility: hidden; white-space: pre; top: 0; left: 0',
     }));
-    const spans = shown.map((b) => {
+    const spans = drawings.map((b) => {
         const sizes = [`${narrowest * b.full}px`, b.fontSize, `${b.full}px`];
         const bySize = new Map(sizes.map((fontSize) => [fontSize, null]));
         for (const fontSize of bySize.keys()) {
@@ -157,13 +157,13 @@ function typedCasesInPage([batch, boxes]) {
     });
     const widths = spans.map((three) => three.map((span) => span.getBoundingClientRect().width));
     const faults = results.filter((r) => room(r.box) !== r.room).map((r) => `${r.box.id}: its room changed from ${r.room} px`);
-    shown.forEach((b, i) => {
+    drawings.forEach((b, i) => {
         const wrong = problem(b, widths[i]);
         if (wrong)
             faults.push(`case ${b.index}: ${b.box.id} '${b.text}': ${wrong}`);
     });
     probes.remove();
-    return { faults, cut: shown.filter((b) => b.isCut).length, results: shown.length };
+    return { faults, cut: drawings.filter((b) => b.isCut).length, results: drawings.length };
 }
 
 // The cases that between them show every result the generated cases give, each box's every text:
