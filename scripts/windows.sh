@@ -127,6 +127,9 @@ sign "$setup" "$name-setup.exe"
 
 msi="$out/$name.msi"
 WINEPREFIX="$(realpath -m "$out/wine-build")" bash scripts/msi.sh "$version" "$stage" "$build/app/icons/vandrel.ico" "$build/msi_product_name.exe" "$msi"
+# The build's Wine server writes its registry into the prefix when it exits, seconds after the
+# last program: waited for here, so that nothing writes into the folder once this script is done.
+WINEPREFIX="$(realpath -m "$out/wine-build")" timeout 120 /usr/lib/wine/wineserver -w
 sign "$msi" "$name.msi"
 
 echo "windows: $zip ($(stat -c %s "$zip") bytes)"
