@@ -21,25 +21,37 @@
 
 namespace {
 
-// A JSON string: the text in quotes, with what JSON cannot hold as it is escaped.
-std::string quoted(std::string_view text)
+// Appends `text` to `out` as a JSON string: in quotes, with what JSON cannot hold as it is escaped.
+// Runs of plain characters go in whole.
+void appendQuoted(std::string& out, std::string_view text)
 {
-    std::string out = "\"";
-    for (const char c : text) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (c == '"' || c == '\\') {
+    out += '"';
+    std::size_t plain = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(text[i]);
+        if (byte >= 0x20 && byte != '"' && byte != '\\')
+            continue;
+        out.append(text.substr(plain, i - plain));
+        if (byte >= 0x20) {
             out += '\\';
-            out += c;
-        } else if (byte < 0x20) {
+            out += text[i];
+        } else {
             static constexpr char hex[] = "0123456789abcdef";
             out += "\\u00";
             out += hex[byte >> 4];
             out += hex[byte & 0xF];
-        } else {
-            out += c;
         }
+        plain = i + 1;
     }
-    return out + '"';
+    out.append(text.substr(plain));
+    out += '"';
+}
+
+std::string quoted(std::string_view text)
+{
+    std::string out;
+    appendQuoted(out, text);
+    return out;
 }
 
 std::string_view kindName(form::ControlKind kind)
@@ -142,18 +154,35 @@ EMSCRIPTEN_KEEPALIVE const char* vandrel_run(int supportMode, const char* const*
     for (const form::ControlSpec& c : form::form1Controls)
         if (c.kind == form::ControlKind::InputBox)
             texts[std::string(c.name)] = inputTexts[next++];
-    std::string written;
+    // Written straight into the answer, which keeps its room from one press to the next.
+    runText.assign("{\"written\":[");
+    bool first = true;
     const auto fault = calc::runCalculation(texts, supportMode, [&](const std::string& box, const std::string& text) {
-        std::string forms;
-        for (const std::string& shown : form::resultForms(text))
-            forms += (forms.empty() ? "" : ",") + quoted(shown);
-        written += (written.empty() ? "[" : ",[") + quoted(box) + "," + quoted(text) + ",[" + forms + "]]";
+        runText += first ? "[" : ",[";
+        first = false;
+        appendQuoted(runText, box);
+        runText += ',';
+        appendQuoted(runText, text);
+        runText += ",[";
+        const std::vector<std::string> forms = form::resultForms(text);
+        for (std::size_t i = 0; i < forms.size(); ++i) {
+            if (i > 0)
+                runText += ',';
+            appendQuoted(runText, forms[i]);
+        }
+        runText += "]]";
     });
-    runText = "{\"written\":[" + written + "],\"fault\":"
-              + (fault ? "{\"kind\":" + quoted(faultName(*fault)) + ",\"message\":" + quoted(form::faultMessage(*fault))
-                             + "}"
-                       : std::string("null"))
-              + "}";
+    runText += "],\"fault\":";
+    if (fault) {
+        runText += "{\"kind\":";
+        appendQuoted(runText, faultName(*fault));
+        runText += ",\"message\":";
+        appendQuoted(runText, form::faultMessage(*fault));
+        runText += '}';
+    } else {
+        runText += "null";
+    }
+    runText += '}';
     return runText.c_str();
 }
 
