@@ -378,7 +378,8 @@ for (const name of Object.keys(engines)) {
             const chosen = [...typable.slice(0, 24), ...typable.filter((c) => c.outcome.includes('stopped')).slice(0, 8)];
             const shown = Object.fromEntries(resultBoxes.map((box) => [box, '']));
             for (const c of chosen) {
-                // Each box typed over, its old text selected; one that holds the text already is left.
+                // Each box typed over, its old text selected; one that holds the text already is
+                // left, as is a support option already chosen.
                 // (Found by its id in one call: a puppeteer element handle costs several.)
                 for (const [box, text] of Object.entries(c.boxes)) {
                     if (await page.evaluate((id, typed) => {
@@ -392,7 +393,9 @@ for (const name of Object.keys(engines)) {
                         await page.keyboard.press('Backspace');
                     await page.keyboard.type(text);
                 }
-                await page.click(byId(c.mode === 1 ? 'Option1(0)' : 'Option1(1)'));
+                const option = c.mode === 1 ? 'Option1(0)' : 'Option1(1)';
+                if (!await page.evaluate((id) => document.getElementById(id).checked, option))
+                    await page.click(byId(option));
                 await page.click(byId('Command1'));
                 for (const [, box, text] of c.outcome.matchAll(/ (Txt\w+)=([ -]\S+)/g))
                     shown[box] = text;
