@@ -54,10 +54,16 @@ other_processors() {
 }
 
 # The web page's script and style against .browserslistrc, then the page in six browser engines:
-# the native digits, typed cases, cut results, layout, requests, axe-core; then its benchmark.
+# the native digits, typed cases, cut results, layout, requests, axe-core.
 web_page_tests() {
-    bash scripts/web_test.sh build/release | tee -a /dev/stderr | grep -E '^(# )?(web|web page|harness): ' \
+    bash scripts/web_test.sh build/release | tee -a /dev/stderr | grep -E '^(# )?(web|harness): ' \
         | sed 's/^# //' >>"$notes"
+}
+
+# The page's benchmark, while nothing else runs: its size, and its start and 计算 in five engines
+# beside a static page of the same form.
+web_page_benchmark() {
+    bash scripts/web_bench.sh | tee -a /dev/stderr | grep -E '^(web page|harness): ' >>"$notes"
 }
 
 # The Windows zip, installer and MSI, signed with throw-away keys, and under Wine the tests, the
@@ -162,7 +168,7 @@ check_runner() {
 
 # One stage a line: its name, title, then the command. A stage that needs the release build
 # (build/release) names it after its command with "needs release", so that run alone it has one;
-# one that runs beside the next says "beside".
+# one that runs beside another says "beside" and the other's name.
 stages=(
     "packages :: packages :: bash scripts/setup.sh test"
     "runner :: stage runner :: check_runner"
@@ -170,8 +176,9 @@ stages=(
     "gcc :: GCC release build and tests :: release_build_and_tests"
     "package :: Debian package :: bash scripts/check_package.sh build/release :: needs release"
     "cross :: aarch64 and 32-bit x86 builds and tests :: other_processors :: needs release"
-    "web :: web page in six browser engines :: web_page_tests :: needs release :: beside"
+    "web :: web page in six browser engines :: web_page_tests :: needs release :: beside windows"
     "windows :: Windows build, installer and tests under Wine :: windows_build_and_tests :: needs release"
+    "webbench :: web page benchmark :: web_page_benchmark"
     "release :: release built twice, byte for byte; signed, and rebuilt with its signatures :: release_twice"
     "clang :: Clang build and tests :: build_and_test build/clang -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILER=clang++"
     "tidy :: clang-tidy :: run_clang_tidy"
@@ -247,13 +254,14 @@ run_selected() {
     echo "== [$number/$total] $title ($(clock $((SECONDS - start))))"
     sed 's/^/   /' "build/logs/$name.notes"
 }
-# run_all — each selected stage once, stopping at the first that fails. A stage marked "beside"
-# runs side by side with the next one, both to their end: the web page's browsers keep the cores
-# busy while the Windows stage waits on Wine.
+# run_all — each selected stage once, stopping at the first that fails. A stage marked "beside
+# NAME" runs side by side with that stage when it comes next, both to their end: the web page's
+# browsers keep the cores busy while the Windows stage waits on Wine.
 run_all() {
-    local index=0 pid status
+    local index=0 pid status partner
     while [ "$index" -lt ${#selected[@]} ]; do
-        if [[ "${selected[index]}" == *" :: beside"* ]] && [ $((index + 1)) -lt ${#selected[@]} ]; then
+        partner="$(sed -n 's/.* :: beside \([a-z]*\).*/\1/p' <<<"${selected[index]}")"
+        if [ -n "$partner" ] && [ "$(field "${selected[index + 1]:-}" 0)" = "$partner" ]; then
             run_selected "$index" &
             pid=$!
             status=0

@@ -5,26 +5,17 @@
 # The web page: built with emscripten (scripts/web.sh); its script and style checked against the
 # browsers it supports (.browserslistrc); then driven in Debian's Chromium (also as a bare
 # interpreter), Firefox ESR and WebKitGTK, and in Chromium 85 and 109 from npm, against what the
-# native build (default build/release) writes for the generated cases; then measured beside a
-# static page of the same form (bench/web_bench.mjs, reported only).
+# native build (default build/release) writes for the generated cases. Its benchmark is
+# scripts/web_bench.sh.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 native="${1:-build/release}"
 source scripts/progress.sh
+source scripts/web_setup.sh
 
-bash scripts/web.sh build/web >/dev/null
-page="$(ls build/web/vandrel-*-web.html)"
+web_setup
 cmake --build "$native" --target same_digits >/dev/null
 "$native/tests/same_digits" "$native/same_digits.txt"
-# puppeteer-core of three ages, the two npm Chromiums, axe-core and the checkers, as
-# package-lock.json pins them; no browser is downloaded. Installed again only when the lock has
-# changed since the last whole install (npm ci would remove and rewrite node_modules each time).
-installed=tests/web/node_modules/.installed-package-lock.json
-if ! cmp -s tests/web/package-lock.json "$installed"; then
-    rm -f "$installed"
-    (cd tests/web && once_more "npm ci" npm ci --no-audit --no-fund --loglevel=error >/dev/null)
-    cp tests/web/package-lock.json "$installed"
-fi
 
 # What no browser here can show: features the oldest supported browsers lack.
 bin=tests/web/node_modules/.bin
@@ -38,7 +29,7 @@ source scripts/virtual_display.sh
 start_virtual_display 1280x1024
 trap 'kill "$VIRTUAL_DISPLAY_PID" 2>/dev/null || true' EXIT
 
-export VANDREL_WEB_PAGE="$page" VANDREL_SAME_DIGITS="$native/same_digits.txt" VANDREL_BROWSERS=build/browsers
+export VANDREL_SAME_DIGITS="$native/same_digits.txt"
 # The engines in three runs side by side, each about a third of the work, so that the two cores
 # stay busy while one run waits on its browser: Debian's Chromium, with the checks made in it
 # alone; jitless Chromium and Chromium 85; Firefox, WebKit and Chromium 109. Each run's report is
@@ -69,4 +60,3 @@ for group in "${groups[@]}"; do
 done
 echo "web: $passed tests passed, $failures failed, in ${#groups[@]} runs side by side"
 [ ${#failed[@]} -eq 0 ] || { echo "web: the run of ${failed[*]} failed" >&2; exit 1; }
-timeout --kill-after=30 5m node bench/web_bench.mjs 20
