@@ -194,6 +194,27 @@ async function typedCaseFaults(page) {
     return total;
 }
 
+// Types `text` key by key into the focused box, as puppeteer's keyboard.type does: a key down and
+// up for each character on the keyboard, the character itself for any other (a full-width digit,
+// as an input method gives it). To Chromium the keys of a run go out without waiting for each to
+// be handled, in order over one connection, as a fast typist's do; Firefox's WebDriver BiDi is
+// slower that way, so there each waits.
+async function typeKeys(page, text, engine) {
+    if (engines[engine].browser === 'firefox')
+        return page.keyboard.type(text);
+    let keys = [];
+    for (const char of text) {
+        if (/^[ -~]$/.test(char)) {
+            keys.push(page.keyboard.down(char), page.keyboard.up(char));
+        } else {
+            await Promise.all(keys);
+            keys = [];
+            await page.keyboard.sendCharacter(char);
+        }
+    }
+    await Promise.all(keys);
+}
+
 const resultTexts = (page) => page.evaluate(
     (names) => names.map((name) => document.getElementById(name).value), resultBoxes);
 
@@ -391,7 +412,7 @@ for (const name of Object.keys(engines)) {
                         continue;
                     if (text === '')
                         await page.keyboard.press('Backspace');
-                    await page.keyboard.type(text);
+                    await typeKeys(page, text, name);
                 }
                 const option = c.mode === 1 ? 'Option1(0)' : 'Option1(1)';
                 if (!await page.evaluate((id) => document.getElementById(id).checked, option))
