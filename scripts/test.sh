@@ -93,9 +93,7 @@ release_twice() {
         rm -f "$index"
     fi
     local first=build/reproducible/first second=build/reproducible/second/copy
-    git worktree remove --force "$first" 2>/dev/null || true
-    git worktree remove --force "$second" 2>/dev/null || true
-    rm -rf "$first" "$second" # what a stopped run left, registered or not
+    rm -rf "$first" "$second" # what a stopped run left, registered or not: prune forgets it
     git worktree prune
     git worktree add --detach "$first" "$source" >/dev/null
     git worktree add --detach "$second" "$source" >/dev/null

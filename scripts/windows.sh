@@ -26,6 +26,7 @@ if [ "${1:-}" = --release ]; then
     tests=OFF
 fi
 build="$out/build"
+prefix="$(realpath -m "$out/wine-build")" # the Wine prefix of the build's own Windows programs
 jobs="$(nproc)"
 export SOURCE_DATE_EPOCH="${SOURCE_DATE_EPOCH:-$(git log -1 --format=%ct)}"
 
@@ -70,7 +71,7 @@ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING="$tes
     -DCMAKE_TOOLCHAIN_FILE="$PWD/cmake/mingw-w64-x86_64.cmake" -DCMAKE_PREFIX_PATH="$qt" \
     -DQT_HOST_PATH="$host" -DQT_HOST_PATH_CMAKE_DIR="$host/lib/cmake"
 # The icon export runs under Wine while building: one prefix for the build rather than one per run.
-WINEPREFIX="$(realpath -m "$out/wine-build")" nice cmake --build "$build" -j "$jobs"
+WINEPREFIX="$prefix" nice cmake --build "$build" -j "$jobs"
 
 version="$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")"
 name="vandrel-$version-win64"
@@ -126,10 +127,10 @@ makensis -V2 -INPUTCHARSET UTF8 "${uninstaller[@]}" -DFILES="$lists" -DOUTFILE="
 sign "$setup" "$name-setup.exe"
 
 msi="$out/$name.msi"
-WINEPREFIX="$(realpath -m "$out/wine-build")" bash scripts/msi.sh "$version" "$stage" "$build/app/icons/vandrel.ico" "$build/msi_product_name.exe" "$msi"
+WINEPREFIX="$prefix" bash scripts/msi.sh "$version" "$stage" "$build/app/icons/vandrel.ico" "$build/msi_product_name.exe" "$msi"
 # The build's Wine server writes its registry into the prefix when it exits, seconds after the
 # last program: waited for here, so that nothing writes into the folder once this script is done.
-WINEPREFIX="$(realpath -m "$out/wine-build")" timeout 120 /usr/lib/wine/wineserver -w
+WINEPREFIX="$prefix" timeout 120 /usr/lib/wine/wineserver -w
 sign "$msi" "$name.msi"
 
 echo "windows: $zip ($(stat -c %s "$zip") bytes)"
