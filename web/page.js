@@ -269,12 +269,14 @@ function startWindow(form, engine) {
     }));
 
     const dialog = modalDialog(document.getElementById('faultDialog'), document.getElementById('faultOk'));
+    // What a run wrote, [box, text, cut forms] for each result, shown in the result boxes.
+    const show = (written) => showResults(written.map(([name, text, forms]) => [controls.get(name), text, forms]), narrowest, measurer);
 
     // One press of 计算 (Enter in an input box presses it too).
     root.addEventListener('submit', (event) => {
         event.preventDefault();
         const outcome = engine.run(supportMode, inputBoxes.map(({ element }) => element.value));
-        showResults(outcome.written.map(([name, text, forms]) => [controls.get(name), text, forms]), narrowest, measurer);
+        show(outcome.written);
         if (outcome.fault) {
             document.getElementById('faultMessage').textContent = outcome.fault.message;
             dialog.open();
@@ -314,23 +316,25 @@ function startWindow(form, engine) {
     requestAnimationFrame(() => drawPicture(engine, input('Picture1')));
     window.addEventListener('resize', () => alignToDevicePixels(input('Picture1').querySelector('canvas')));
     load();
+    return show;
 }
 
 async function main() {
     const form = JSON.parse(document.getElementById('table').textContent);
     let engine;
+    let show;
     try {
         engine = await startEngine();
-        startWindow(form, engine);
+        show = startWindow(form, engine);
     } catch (error) {
         showNotice(failedNotice);
         throw error;
     }
     document.getElementById('notice').remove();
-    // For whoever drives the page (the tests, the benchmark): the window is ready, and the run
-    // its 计算 calls. Said again when asked, for a driver that can listen only once the page has
-    // loaded.
-    const ready = () => document.dispatchEvent(new CustomEvent('vandrel-ready', { detail: { run: engine.run } }));
+    // For whoever drives the page (the tests, the benchmark): the window is ready; the run its
+    // 计算 calls, and how 计算 then shows what the run wrote. Said again when asked, for a driver
+    // that can listen only once the page has loaded.
+    const ready = () => document.dispatchEvent(new CustomEvent('vandrel-ready', { detail: { run: engine.run, show } }));
     document.addEventListener('vandrel-query', ready);
     ready();
 }

@@ -93,14 +93,14 @@ export async function launch(name) {
 let tableRead;
 const table = () => (tableRead ??= engineTable(resolve(process.env.VANDREL_ENGINE ?? 'build/web/web/vandrel_engine.js')));
 
-// In the page: once it is ready and its first frame drawn, window.vandrel is its run and the
-// engine's table, `form`. Whether it is yet; `ask` first asks the page to say it again, for a
-// driver that can listen only once the page has loaded.
+// In the page: once it is ready and its first frame drawn, window.vandrel is its run, how 计算
+// shows what a run wrote, and the engine's table, `form`. Whether it is yet; `ask` first asks the
+// page to say it again, for a driver that can listen only once the page has loaded.
 function readyInPage(form, ask) {
     if (!window.vandrelAsked) {
         window.vandrelAsked = true;
         document.addEventListener('vandrel-ready', (event) => {
-            requestAnimationFrame(() => { window.vandrel = { run: event.detail.run, form }; });
+            requestAnimationFrame(() => { window.vandrel = { run: event.detail.run, show: event.detail.show, form }; });
         }, { once: true });
     }
     if (ask)

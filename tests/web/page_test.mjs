@@ -1,10 +1,11 @@
 // SPDX-FileCopyrightText: 2026 Vandrel developers
 // SPDX-License-Identifier: MIT
 
-// The web page in each browser engine of harness.mjs: the native build's digits, typed cases,
-// results whole or marked as cut, the fault dialog, the layout against the window's table, solid
-// digits, the tab order; in Debian's Chromium also no request, axe-core, a sharp section picture
-// at every zoom, a phone screen, no WebAssembly, no <dialog>. WebKit needs a display.
+// The web page in each browser engine of harness.mjs: the native build's digits, cases typed (in
+// WebKit, set and clicked), every result whole or marked as cut, the fault dialog, the layout
+// against the window's table, solid digits, the tab order; in Debian's Chromium also no request,
+// axe-core, a sharp section picture at every zoom, a phone screen, no WebAssembly, no <dialog>.
+// WebKit needs a display.
 //
 //     VANDREL_WEB_PAGE=build/web/vandrel-1.0.0-web.html VANDREL_SAME_DIGITS=same_digits.txt \
 //         [VANDREL_ENGINES=chromium,webkit] [VANDREL_CASES=2000] node --test tests/web/
@@ -42,26 +43,34 @@ const byId = (name) => `[id="${name}"]`;
 const faultDescriptions = { 'division by zero': '除数为零', overflow: '数值溢出', 'invalid argument': '无效参数（负数开平方）' };
 
 // Runs cases in the page through the run its 计算 calls, and writes each outcome as the native
-// program does.
+// program does; with them, each result the page has not met before, [box, text, cut forms], as
+// the run hands it to 计算.
 function outcomesInPage(batch) {
     const escaped = (text) => text.replace(/[\x00-\x1f|\\]/g, (c) => `\\x${c.charCodeAt(0).toString(16).padStart(2, '0')}`);
     const names = { DivisionByZero: 'division by zero', Overflow: 'overflow', InvalidArgument: 'invalid argument' };
     const inputs = window.vandrel.form.controls.filter((c) => c.kind === 'InputBox').map((c) => c.name);
-    return batch.map(([mode, boxes]) => {
+    const met = (window.resultsMet ??= new Set());
+    const fresh = [];
+    const outcomes = batch.map(([mode, boxes]) => {
         const { written, fault } = window.vandrel.run(mode, inputs.map((name) => boxes[name]));
+        for (const result of written.filter(([box, text]) => !met.has(`${box}=${text}`))) {
+            met.add(`${result[0]}=${result[1]}`);
+            fresh.push(result);
+        }
         const writes = written.map(([box, text]) => ` ${box}=${escaped(text)}`).join('');
         return writes + (fault ? ` | stopped: ${names[fault.kind]}` : ' | complete');
     });
+    return { outcomes, fresh };
 }
 
-// In the page: every case typed into the boxes and calculated with 计算, each result box checked.
-// A box shows its whole text inside its room, or, only where even the narrowest size is too wide,
-// a cut form with the mark, the sign and the exponent kept, over a box whose own text is not
-// drawn, and the whole text under the box while it has the focus. What each case drew is read
-// from its style, and a cut form measured as painted (by a Range over its text), at once; the
-// widths of the texts, each in a span of its box's font, are measured for the whole batch in one
-// layout at its end. A box's room is its width, read at the start and again at the end.
-function typedCasesInPage([batch, boxes]) {
+// In the page: rounds of results, each round shown as 计算 shows what a run wrote, each result box
+// it wrote checked. A box shows its whole text inside its room, or, only where even the narrowest
+// size is too wide, a cut form with the mark, the sign and the exponent kept, over a box whose own
+// text is not drawn, and the whole text under the box while it has the focus. What each round drew
+// is read from its style, and a cut form measured as painted (by a Range over its text), at once;
+// the widths of the texts, each in a span of its box's font, are measured for the whole batch in
+// one layout at its end. A box's room is its width, read at the start and again at the end.
+function shownResultsInPage([batch, boxes]) {
     const mark = '\u2026';
     const narrowest = window.vandrel.form.narrowest / 100;
     const room = (element) => {
@@ -128,16 +137,10 @@ function typedCasesInPage([batch, boxes]) {
         return b.bubbleAfterBlur ? 'its whole text stays shown once the box has lost the focus' : '';
     }
 
-    const inputs = window.vandrel.form.controls.filter((c) => c.kind === 'InputBox').map((c) => c.name);
-    const dialog = document.getElementById('faultDialog');
     const drawings = [];
-    for (const [index, mode, texts] of batch) {
-        inputs.forEach((name) => { document.getElementById(name).value = texts[name]; });
-        document.getElementById(mode === 1 ? 'Option1(0)' : 'Option1(1)').click();
-        document.getElementById('Command1').click();
-        if (dialog.hasAttribute('open'))
-            document.getElementById('faultOk').click();
-        drawings.push(...results.filter(({ box }) => box.value !== '').map((result) => drawn(index, result)));
+    for (const [index, round] of batch) {
+        window.vandrel.show(round);
+        drawings.push(...round.map(([name]) => drawn(index, results[boxes.indexOf(name)])));
     }
 
     // Every text at its three sizes, each in a span of its own, all measured in one layout.
@@ -160,38 +163,58 @@ function typedCasesInPage([batch, boxes]) {
     drawings.forEach((b, i) => {
         const wrong = problem(b, widths[i]);
         if (wrong)
-            faults.push(`case ${b.index}: ${b.box.id} '${b.text}': ${wrong}`);
+            faults.push(`round ${b.index}: ${b.box.id} '${b.text}': ${wrong}`);
     });
     probes.remove();
     return { faults, cut: drawings.filter((b) => b.isCut).length, results: drawings.length };
 }
 
-// The cases that between them show every result the generated cases give, each box's every text:
-// a result box draws a text the same whatever case wrote it, so the fitting checks type only these.
-// Those that calculate to the end come first, so that fewer cases stop on a fault: a fault's
-// dialog, opened and closed, costs more than a case.
-const distinctResults = new Set();
-const showingEveryResult = cases.map((c, index) => [index, c])
-    .sort(([, a], [, b]) => Number(a.outcome.includes('stopped')) - Number(b.outcome.includes('stopped')))
-    .flatMap(([index, c]) => {
-        const results = [...c.outcome.matchAll(/ (Txt\w+)=([ -]\S+)/g)].map(([, box, text]) => `${box}=${text}`);
-        const fresh = results.filter((result) => !distinctResults.has(result));
-        fresh.forEach((result) => distinctResults.add(result));
-        return fresh.length > 0 ? [[index, c.mode, c.boxes]] : [];
-    });
+// Every result the generated cases give, each box's every text, as the native build wrote them.
+const distinctResults = new Set(cases.flatMap((c) => [...c.outcome.matchAll(/ (Txt\w+)=([ -]\S+)/g)]
+    .map(([, box, text]) => `${box}=${text}`)));
 
-// Those cases through the page's boxes and its 计算, in batches; `page` is a puppeteer page or the
-// WebKit driver, which both evaluate a function in the page.
-async function typedCaseFaults(page) {
-    const total = { faults: [], cut: 0, results: 0 };
-    for (let first = 0; first < showingEveryResult.length; first += 1000) {
-        const batch = showingEveryResult.slice(first, first + 1000);
-        const { faults, cut, results } = await page.evaluate(typedCasesInPage, [batch, resultBoxes]);
+// The results one engine's run gave for the generated cases, [box, text, cut forms], each once:
+// a result box draws a text the same whatever run wrote it, so the fitting checks show only these,
+// in rounds of one text a box, as 计算 shows a run's.
+const resultsByEngine = new Map();
+function roundsOf(results) {
+    const byBox = resultBoxes.map((box) => results.filter(([name]) => name === box));
+    return Array.from({ length: Math.max(...byBox.map((texts) => texts.length)) },
+        (_, i) => byBox.flatMap((texts) => (i < texts.length ? [texts[i]] : [])));
+}
+
+// Those rounds in the page, in batches; `page` is a puppeteer page or the WebKit driver, which
+// both evaluate a function in the page. The engine's results are those its output test gathered,
+// or, where that test was not run, gathered now.
+async function shownResultFaults(engine, page) {
+    if (!resultsByEngine.has(engine))
+        await casesDiffering(engine, page);
+    const rounds = roundsOf(resultsByEngine.get(engine));
+    const total = { faults: [], cut: 0, results: 0, rounds: rounds.length };
+    for (let first = 0; first < rounds.length; first += 1000) {
+        const batch = rounds.slice(first, first + 1000).map((round, i) => [first + i, round]);
+        const { faults, cut, results } = await page.evaluate(shownResultsInPage, [batch, resultBoxes]);
         total.faults.push(...faults);
         total.cut += cut;
         total.results += results;
     }
     return total;
+}
+
+// In the page: cases set into the boxes and calculated with 计算, as a click would, the fault
+// dialog closed with 确定; after each, the result boxes' texts and the dialog's message (null if
+// none opened).
+function clickedCasesInPage(batch, boxes) {
+    const dialog = document.getElementById('faultDialog');
+    return batch.map(([mode, texts]) => {
+        Object.entries(texts).forEach(([name, text]) => { document.getElementById(name).value = text; });
+        document.getElementById(mode === 1 ? 'Option1(0)' : 'Option1(1)').click();
+        document.getElementById('Command1').click();
+        const message = dialog.hasAttribute('open') ? document.getElementById('faultMessage').textContent : null;
+        if (message !== null)
+            document.getElementById('faultOk').click();
+        return { texts: boxes.map((name) => document.getElementById(name).value), message };
+    });
 }
 
 // Types `text` key by key into the focused box, as puppeteer's keyboard.type does: a key down and
@@ -314,25 +337,60 @@ const songBoxesInPage = () => ['TxtWind', 'TxtDead', 'TxtSpace'].map((name) => {
 const faintSongBoxes = (darkPixels) => darkPixels.flatMap((dark, i) => (dark >= 5 ? [] : [`${['TxtWind', 'TxtDead', 'TxtSpace'][i]}: ${dark} dark pixels`]));
 
 // The generated cases whose outcome in the page, through the run its 计算 calls, differs from the
-// native build's.
-async function casesDiffering(page) {
+// native build's; the results the run gave are kept as the engine's.
+async function casesDiffering(engine, page) {
     const differ = [];
+    const results = [];
     for (let first = 0; first < cases.length; first += 2000) {
         const batch = cases.slice(first, first + 2000);
-        const outcomes = await page.evaluate(outcomesInPage, batch.map((c) => [c.mode, c.boxes]));
+        const { outcomes, fresh } = await page.evaluate(outcomesInPage, batch.map((c) => [c.mode, c.boxes]));
         outcomes.forEach((outcome, i) => {
             if (outcome !== batch[i].outcome)
                 differ.push(`case ${first + i}: page${outcome} / native${batch[i].outcome}`);
         });
+        results.push(...fresh);
     }
+    resultsByEngine.set(engine, results);
     return differ;
 }
 
 // One line per engine: its version, the cases equal to the native build's, the cut results, the layout.
-function report(name, version, { equal = '?', fitted = '?', cut = '?', wrong = '?', typed = '?', layout = 'layout not checked' }) {
-    console.log(`web: ${name} ${version}: ${equal} of ${cases.length} cases give the native output; ${fitted} cases `
-        + `typed and clicked, showing all ${distinctResults.size} distinct results, ${cut} times cut with the mark, `
-        + `${wrong} cut without; ${typed} typed key by key; ${layout}`);
+function report(name, version, { equal = '?', shown = '?', rounds = '?', cut = '?', wrong = '?', typed = '? cases typed', layout = 'layout not checked' }) {
+    console.log(`web: ${name} ${version}: ${equal} of ${cases.length} cases give the native output; ${shown} distinct `
+        + `results shown as 计算 shows them, in ${rounds} rounds, ${cut} times cut with the mark, ${wrong} cut without; `
+        + `${typed}, with the fault dialog; ${layout}`);
+}
+
+// The fitting of every result, shown in rounds: none wrong, some cut, each result once, all there.
+function assertShownWell({ faults, cut, results }, what) {
+    assert.deepEqual(faults.slice(0, 5), [], what);
+    assert.ok(cut > 0, what);
+    assert.equal(results, distinctResults.size, what);
+}
+
+// Cases a user types or clicks into the boxes: the first 24 the keyboard can type, and 8 that stop
+// on a fault; with what each leaves in the result boxes, and the fault it stops on.
+const typable = cases.filter((c) => (c.mode === 1 || c.mode === 2) && !Object.values(c.boxes).some((t) => /[\x00-\x1f]/.test(t)));
+const userCases = [...typable.slice(0, 24), ...typable.filter((c) => c.outcome.includes('stopped')).slice(0, 8)];
+const userCasesLeave = (() => {
+    const shown = Object.fromEntries(resultBoxes.map((box) => [box, '']));
+    return userCases.map((c) => {
+        for (const [, box, text] of c.outcome.matchAll(/ (Txt\w+)=([ -]\S+)/g))
+            shown[box] = text;
+        return { texts: resultBoxes.map((box) => shown[box]), fault: c.outcome.match(/stopped: (.*)$/)?.[1] };
+    });
+})();
+
+// What a case left against what it should: the result boxes' texts, and the fault dialog's message
+// (null if none opened).
+function assertLeft({ texts, message }, i) {
+    const expected = userCasesLeave[i];
+    const what = Object.values(userCases[i].boxes).join(' | ');
+    if (expected.fault)
+        assert.ok(message?.startsWith(`运算错误：${faultDescriptions[expected.fault]}。`), `${what}: ${message}`);
+    else
+        assert.equal(message, null, what);
+    assert.deepEqual(texts, expected.texts, what);
 }
 
 // VANDREL_ENGINES=chromium-85,webkit (say) checks only those engines; "chromium" includes the
@@ -351,7 +409,7 @@ for (const name of Object.keys(engines)) {
 
         test('gives the native build\'s output for every generated case', async () => {
             const { page } = await ready(browser);
-            const differ = await casesDiffering(page);
+            const differ = await casesDiffering(name, page);
             summary.equal = cases.length - differ.length;
             assert.deepEqual(differ.slice(0, 5), []);
             assert.ok(cases.length >= (Number(process.env.VANDREL_CASES) || 12000));
@@ -360,10 +418,9 @@ for (const name of Object.keys(engines)) {
 
         test('shows every generated result whole in its box, or marked as cut and whole on focus', async () => {
             const { page } = await ready(browser);
-            const { faults, cut } = await typedCaseFaults(page);
-            Object.assign(summary, { cut, wrong: faults.length, fitted: showingEveryResult.length });
-            assert.deepEqual(faults.slice(0, 5), []);
-            assert.ok(cut > 0);
+            const shown = await shownResultFaults(name, page);
+            Object.assign(summary, { shown: shown.results, rounds: shown.rounds, cut: shown.cut, wrong: shown.faults.length });
+            assertShownWell(shown);
             await page.close();
         });
 
@@ -394,11 +451,7 @@ for (const name of Object.keys(engines)) {
 
         test('writes what the native build writes for cases typed into the boxes', async () => {
             const { page } = await ready(browser);
-            const typable = cases.filter((c) => (c.mode === 1 || c.mode === 2)
-                && !Object.values(c.boxes).some((t) => /[\x00-\x1f]/.test(t)));
-            const chosen = [...typable.slice(0, 24), ...typable.filter((c) => c.outcome.includes('stopped')).slice(0, 8)];
-            const shown = Object.fromEntries(resultBoxes.map((box) => [box, '']));
-            for (const c of chosen) {
+            for (const [i, c] of userCases.entries()) {
                 // Each box typed over, its old text selected; one that holds the text already is
                 // left, as is a support option already chosen.
                 // (Found by its id in one call: a puppeteer element handle costs several.)
@@ -418,18 +471,12 @@ for (const name of Object.keys(engines)) {
                 if (!await page.evaluate((id) => document.getElementById(id).checked, option))
                     await page.click(byId(option));
                 await page.click(byId('Command1'));
-                for (const [, box, text] of c.outcome.matchAll(/ (Txt\w+)=([ -]\S+)/g))
-                    shown[box] = text;
-                const stopped = c.outcome.match(/stopped: (.*)$/);
-                if (stopped) {
-                    const message = await page.$eval('#faultDialog', (d) => d.hasAttribute('open') && d.querySelector('#faultMessage').textContent);
-                    assert.ok(message.startsWith(`运算错误：${faultDescriptions[stopped[1]]}。`), message);
+                const message = await page.$eval('#faultDialog', (d) => (d.hasAttribute('open') ? d.querySelector('#faultMessage').textContent : null));
+                if (message !== null)
                     await page.click('#faultOk');
-                }
-                assert.deepEqual(await resultTexts(page), resultBoxes.map((box) => shown[box]),
-                    Object.values(c.boxes).join(' | '));
+                assertLeft({ texts: await resultTexts(page), message }, i);
             }
-            summary.typed = chosen.length;
+            summary.typed = `${userCases.length} cases typed key by key`;
             await page.close();
         });
 
@@ -580,9 +627,7 @@ describe('the page in chromium, as a file and as served', { skip: !wanted('chrom
             await Promise.all([browser, second].map(async (shownIn, half) => {
                 for (const viewport of screens.filter((_, i) => i % 2 === half)) {
                     const { page } = await ready(shownIn, { viewport });
-                    const { faults, cut } = await typedCaseFaults(page);
-                    assert.deepEqual(faults.slice(0, 5), [], JSON.stringify(viewport));
-                    assert.ok(cut > 0);
+                    assertShownWell(await shownResultFaults('chromium', page), JSON.stringify(viewport));
                     await page.close();
                 }
             }));
@@ -756,16 +801,22 @@ describe('the page in webkit', { skip: !wanted('webkit') }, () => {
 
     test('gives the native build\'s output, shows every result whole or marked as cut, places every control', async () => {
         await webkit.open();
-        const differ = await casesDiffering(webkit);
+        const differ = await casesDiffering('webkit', webkit);
         summary.equal = cases.length - differ.length;
         assert.deepEqual(differ.slice(0, 5), []);
         const placed = await webkit.evaluate(placementsInPage);
         assert.deepEqual(misplaced(placed), []);
         summary.layout = `all ${placed.length} controls at their table rectangles, every caption inside its box`;
         await webkit.open();
-        const { faults, cut } = await typedCaseFaults(webkit);
-        Object.assign(summary, { cut, wrong: faults.length, fitted: showingEveryResult.length, typed: 0 });
-        assert.deepEqual(faults.slice(0, 5), []);
+        const shown = await shownResultFaults('webkit', webkit);
+        Object.assign(summary, { shown: shown.results, rounds: shown.rounds, cut: shown.cut, wrong: shown.faults.length });
+        assertShownWell(shown);
+    });
+
+    test('writes what the native build writes for cases set into the boxes and calculated with 计算', async () => {
+        await webkit.open();
+        (await webkit.evaluate(clickedCasesInPage, userCases.map((c) => [c.mode, c.boxes]), resultBoxes)).forEach(assertLeft);
+        summary.typed = `${userCases.length} cases set and clicked`;
     });
 
     test('stops on a fault with the desktop\'s message in a modal dialog', async () => {
@@ -788,8 +839,6 @@ describe('the page in webkit', { skip: !wanted('webkit') }, () => {
     test('shows every generated result whole or marked as cut on a phone screen', async () => {
         await webkit.size(360, 740);
         await webkit.open();
-        const { faults, cut } = await typedCaseFaults(webkit);
-        assert.deepEqual(faults.slice(0, 5), []);
-        assert.ok(cut > 0);
+        assertShownWell(await shownResultFaults('webkit', webkit));
     });
 });
