@@ -30,12 +30,12 @@ start_virtual_display 1280x1024
 trap 'kill "$VIRTUAL_DISPLAY_PID" 2>/dev/null || true' EXIT
 
 export VANDREL_SAME_DIGITS="$native/same_digits.txt"
-# The engines in three runs side by side, each about a third of the work, so that the two cores
-# stay busy while one run waits on its browser: Debian's Chromium, with the checks made in it
-# alone; jitless Chromium and Chromium 85; Firefox, WebKit and Chromium 109. Each run's report is
+# The engines in four runs side by side, so that the two cores stay busy while one run waits on its
+# browser, and until the last ends: Debian's Chromium, with the checks made in it alone; jitless
+# Chromium and Chromium 85; Firefox and WebKit; Chromium 109, the shortest. Each run's report is
 # shown whole once all have ended. A browser that stops answering fails the stage within these
 # limits, long before CI's own.
-groups=(chromium chromium-jitless,chromium-85 firefox,webkit,chromium-109)
+groups=(chromium chromium-jitless,chromium-85 firefox,webkit chromium-109)
 rm -f build/web/tests-*.tap # a report of an earlier grouping is no report of this run
 pids=()
 for group in "${groups[@]}"; do
