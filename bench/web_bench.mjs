@@ -11,7 +11,7 @@ import { statSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { pathToFileURL } from 'node:url';
-import { engines, launch, openPage, pagePath, whenReady } from '../tests/web/harness.mjs';
+import { engines, launch, openPage, pagePath, valueInPage, whenReady } from '../tests/web/harness.mjs';
 
 const rounds = Number(process.argv[2] ?? 20);
 const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
@@ -47,9 +47,8 @@ async function measure(name) {
                     document.addEventListener('vandrel-ready', () => { window.readyAt = performance.now(); });
                 }),
             });
-            const time = ready ? await (await page.waitForFunction(() => window.readyAt)).jsonValue()
-                : await (await page.waitForFunction(() => performance.getEntriesByType('navigation')[0]?.loadEventEnd))
-                    .jsonValue();
+            const time = await valueInPage(page, ready ? () => window.readyAt
+                : () => performance.getEntriesByType('navigation')[0]?.loadEventEnd);
             await page.close();
             return time;
         };

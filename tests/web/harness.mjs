@@ -125,10 +125,25 @@ export async function openPage(browser, { url = pageUrl, viewport = { width: 800
     return { page, requests, messages };
 }
 
+// What `fn` gives in the page once it gives anything but a false value, asked every 20 ms for up to
+// `timeout` ms. Not puppeteer's waitForFunction, which builds its function in the page with
+// Function(): the page's Content-Security-Policy forbids that, and Firefox ESR 140 holds a driver
+// to the page's policy.
+export async function valueInPage(page, fn, timeout = 30000) {
+    const until = Date.now() + timeout;
+    for (;;) {
+        const value = await page.evaluate(fn);
+        if (value)
+            return value;
+        if (Date.now() > until)
+            throw new Error(`the page did not give ${fn} within ${timeout} ms`);
+        await new Promise((done) => setTimeout(done, 20));
+    }
+}
+
 // Ready, or stopped with its notice that it cannot calculate, which fails at once.
 export async function whenReady(page) {
-    const started = () => window.vandrel !== undefined || document.getElementById('notice')?.hidden === false;
-    await page.waitForFunction(started, { timeout: 30000 });
+    await valueInPage(page, () => window.vandrel !== undefined || document.getElementById('notice')?.hidden === false);
     if (await page.evaluate(() => window.vandrel === undefined))
         throw new Error(`the page did not start: ${await page.$eval('#notice', (notice) => notice.textContent)}`);
 }

@@ -14,7 +14,7 @@ import { readFileSync } from 'node:fs';
 import { createServer } from 'node:http';
 import { createRequire } from 'node:module';
 import { after, before, describe, test as nodeTest } from 'node:test';
-import { engines, launch, launchWebKit, openPage, pagePath, pageUrl, whenReady } from './harness.mjs';
+import { engines, launch, launchWebKit, openPage, pagePath, pageUrl, valueInPage, whenReady } from './harness.mjs';
 
 // A browser that stops answering fails the test it is in, and its engine's hooks, instead of
 // holding the whole run; the longest test, 12,000 cases typed into WebKit, takes a few minutes.
@@ -730,7 +730,7 @@ describe('the page in chromium, as a file and as served', { skip: !wanted('chrom
         const { page } = await openPage(browser, {
             beforeLoad: (p) => p.evaluateOnNewDocument(() => { delete globalThis.Int32Array; }),
         });
-        await page.waitForFunction(() => document.getElementById('notice')?.hidden === false, { timeout: 30000 });
+        await valueInPage(page, () => document.getElementById('notice')?.hidden === false);
         assert.deepEqual(await page.evaluate(() => {
             const notice = document.getElementById('notice');
             return [notice.textContent.startsWith('计算程序未能运行'), getComputedStyle(notice).display !== 'none',
