@@ -24,7 +24,8 @@ const closing = { timeout: 60 * 1000 };
 
 // What the native same_digits program wrote: one line a case, the support mode, the twelve
 // texts ("|" and control characters escaped as \xNN) in the order the run reads the boxes, then
-// what the run wrote and how it ended.
+// what the run wrote and how it ended; with that read as its written results, [box, text], and
+// the fault it stopped on, if any.
 const readOrder = ['TxtWind', 'TxtSpace', 'TxtDead', 'txtfy', 'TxtF', 'TxtFv', 'Txtb', 'Txth', 'Txttf', 'Txttw',
     'TxtHeight', 'TxtSSpace'];
 const cases = readFileSync(process.env.VANDREL_SAME_DIGITS ?? 'build/release/same_digits.txt', 'utf8')
@@ -35,7 +36,9 @@ const cases = readFileSync(process.env.VANDREL_SAME_DIGITS ?? 'build/release/sam
         const [head, ...texts] = line.slice(0, end).split(' | ');
         const unescaped = (text) => text.replace(/\\x([0-9a-f]{2})/g, (_, hex) => String.fromCharCode(parseInt(hex, 16)));
         const boxes = Object.fromEntries(texts.map((text, i) => [readOrder[i], unescaped(text)]));
-        return { mode: Number(head.split(' ')[2]), boxes, outcome: line.slice(end + 3) };
+        const outcome = line.slice(end + 3);
+        const written = [...outcome.matchAll(/ (Txt\w+)=([ -]\S+)/g)].map(([, box, text]) => [box, text]);
+        return { mode: Number(head.split(' ')[2]), boxes, outcome, written, fault: outcome.match(/stopped: (.*)$/)?.[1] };
     })
     .slice(0, Number(process.env.VANDREL_CASES) || undefined); // a sample, for the mutation runs
 const resultBoxes = ['TxtStressx', 'TxtStressy', 'TxtDeflection', 'TxtRatio', 'TxtDeadweight'];
@@ -53,9 +56,12 @@ function outcomesInPage(batch) {
     const fresh = [];
     const outcomes = batch.map(([mode, boxes]) => {
         const { written, fault } = window.vandrel.run(mode, inputs.map((name) => boxes[name]));
-        for (const result of written.filter(([box, text]) => !met.has(`${box}=${text}`))) {
-            met.add(`${result[0]}=${result[1]}`);
-            fresh.push(result);
+        for (const result of written) {
+            const key = `${result[0]}=${result[1]}`;
+            if (!met.has(key)) {
+                met.add(key);
+                fresh.push(result);
+            }
         }
         const writes = written.map(([box, text]) => ` ${box}=${escaped(text)}`).join('');
         return writes + (fault ? ` | stopped: ${names[fault.kind]}` : ' | complete');
@@ -170,8 +176,7 @@ function shownResultsInPage([batch, boxes]) {
 }
 
 // Every result the generated cases give, each box's every text, as the native build wrote them.
-const distinctResults = new Set(cases.flatMap((c) => [...c.outcome.matchAll(/ (Txt\w+)=([ -]\S+)/g)]
-    .map(([, box, text]) => `${box}=${text}`)));
+const distinctResults = new Set(cases.flatMap((c) => c.written.map(([box, text]) => `${box}=${text}`)));
 
 // The results one engine's run gave for the generated cases, [box, text, cut forms], each once:
 // a result box draws a text the same whatever run wrote it, so the fitting checks show only these,
@@ -369,28 +374,28 @@ function assertShownWell({ faults, cut, results }, what) {
 }
 
 // Cases a user types or clicks into the boxes: the first 24 the keyboard can type, and 8 that stop
-// on a fault; with what each leaves in the result boxes, and the fault it stops on.
+// on a fault; with what each leaves in the result boxes.
 const typable = cases.filter((c) => (c.mode === 1 || c.mode === 2) && !Object.values(c.boxes).some((t) => /[\x00-\x1f]/.test(t)));
-const userCases = [...typable.slice(0, 24), ...typable.filter((c) => c.outcome.includes('stopped')).slice(0, 8)];
+const userCases = [...typable.slice(0, 24), ...typable.filter((c) => c.fault).slice(0, 8)];
 const userCasesLeave = (() => {
     const shown = Object.fromEntries(resultBoxes.map((box) => [box, '']));
     return userCases.map((c) => {
-        for (const [, box, text] of c.outcome.matchAll(/ (Txt\w+)=([ -]\S+)/g))
+        for (const [box, text] of c.written)
             shown[box] = text;
-        return { texts: resultBoxes.map((box) => shown[box]), fault: c.outcome.match(/stopped: (.*)$/)?.[1] };
+        return resultBoxes.map((box) => shown[box]);
     });
 })();
 
 // What a case left against what it should: the result boxes' texts, and the fault dialog's message
 // (null if none opened).
 function assertLeft({ texts, message }, i) {
-    const expected = userCasesLeave[i];
-    const what = Object.values(userCases[i].boxes).join(' | ');
-    if (expected.fault)
-        assert.ok(message?.startsWith(`运算错误：${faultDescriptions[expected.fault]}。`), `${what}: ${message}`);
+    const { boxes, fault } = userCases[i];
+    const what = Object.values(boxes).join(' | ');
+    if (fault)
+        assert.ok(message?.startsWith(`运算错误：${faultDescriptions[fault]}。`), `${what}: ${message}`);
     else
         assert.equal(message, null, what);
-    assert.deepEqual(texts, expected.texts, what);
+    assert.deepEqual(texts, userCasesLeave[i], what);
 }
 
 // VANDREL_ENGINES=chromium-85,webkit (say) checks only those engines; "chromium" includes the
