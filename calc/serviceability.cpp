@@ -19,9 +19,13 @@ double selfWeight(const DesignInput& in, const GrossSection& gross)
 
 double deflection(const DesignInput& in, const GrossSection& gross, const Actions& actions)
 {
-    // 5·q·H⁴/384 is the mid-span deflection of a simply supported span; the cantilever keeps the
-    // same numerator over 48, i.e. eight times as much.
-    const double divisor = in.supportMode == SimplySupported ? 384 : 48;
+    // 5·q·H⁴/384 is the mid-span deflection of a simply supported span; 5·q·H⁴/40 = q·H⁴/8 is the
+    // tip deflection of a cantilever fixed at its base (E·I·w'''' = q, w = w' = 0 at the base,
+    // w'' = w''' = 0 at the tip), 9.6 times as much. The program this one replaces divided by 48,
+    // eight times the simply supported value, which understated the cantilever's deflection by a
+    // sixth; 1.0.0 did the same. The numerator stays 5·q·H⁴ so that both share one order of
+    // operations.
+    const double divisor = in.supportMode == SimplySupported ? 384 : 40;
     const Real q = actions.q, H = in.height;
     const Real deltaMetres = ((((5 * q) * pow(H, 4)) / divisor) / elasticModulusSi) / gross.Ix;
     return (deltaMetres * 1000).value();

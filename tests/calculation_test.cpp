@@ -70,7 +70,7 @@ INSTANTIATE_TEST_SUITE_P(
     Calculation, WholeRunTest,
     testing::Values(
         WholeRun{"Defaults", {}, 1, {" 39.02", " 61.66", " 443.7", " 5.4", " 1666.6"}},
-        WholeRun{"DefaultsCantilever", {}, 2, {" 152.99", " 238.23", " 443.7", " 43.8", " 205.4"}},
+        WholeRun{"DefaultsCantilever", {}, 2, {" 152.99", " 238.23", " 443.7", " 52.6", " 171.1"}},
         WholeRun{"ThinWeb", {{"Txttw", "3"}}, 1, {" 43.15", " 66.27", " 363.1", " 5.9", " 1525.4"}},
         WholeRun{"WholeWebCompressed",
                  {{"Txttw", "3"}, {"TxtWind", "0.02"}, {"TxtDead", "2.0"}},
@@ -85,9 +85,9 @@ INSTANTIATE_TEST_SUITE_P(
         WholeRun{"TallCantilever",
                  {{"TxtHeight", "12"}, {"TxtSSpace", "4"}},
                  2,
-                 {" 290.02", " 348.37", " 591.6", " 148.6", " 80.7"}},
+                 {" 290.02", " 348.37", " 591.6", " 178.4", " 67.2"}},
         // Any mode other than 1 is a cantilever.
-        WholeRun{"UnknownModeIsCantilever", {}, 7, {" 152.99", " 238.23", " 443.7", " 43.8", " 205.4"}},
+        WholeRun{"UnknownModeIsCantilever", {}, 7, {" 152.99", " 238.23", " 443.7", " 52.6", " 171.1"}},
         // Strengths f and fv are only shown to the user; no result depends on them.
         WholeRun{"DesignStrengthsIgnored",
                  {{"TxtF", "abc"}, {"TxtFv", "-1E300"}},

@@ -238,12 +238,14 @@ TEST(Serviceability, SelfWeightDependsOnlyOnTheSectionAndHeight)
     EXPECT_EQ(calc::selfWeight(in, trace(in).gross), reference);
 }
 
-TEST(Serviceability, CantileverDeflectsEightTimesAsMuch)
+// q·H⁴/8 at the free end against 5·q·H⁴/384 at mid-span: 9.6 times, not the 8 times of 1.0.0.
+TEST(Serviceability, CantileverDeflectsNineAndAFifthTimesAsMuch)
 {
     calc::DesignInput in = defaults();
     const double simple = trace(in).deflection;
     in.supportMode = calc::Cantilever;
-    EXPECT_DOUBLE_EQ(trace(in).deflection, 8 * simple);
+    EXPECT_DOUBLE_EQ(trace(in).deflection, 9.6 * simple);
+    EXPECT_NEAR(trace(in).deflection, 52.6147, 5e-5);
 }
 
 } // namespace

@@ -404,7 +404,7 @@ void Form1Test::calculateFillsTheResults_data()
     QTest::addColumn<QString>("option");
     QTest::addColumn<QStringList>("expected"); // in-plane, out-of-plane, deflection, ratio, self-weight
     QTest::newRow("simply supported") << "Option1(0)" << QStringList{" 39.02", " 61.66", " 5.4", " 1666.6", " 443.7"};
-    QTest::newRow("cantilever") << "Option1(1)" << QStringList{" 152.99", " 238.23", " 43.8", " 205.4", " 443.7"};
+    QTest::newRow("cantilever") << "Option1(1)" << QStringList{" 152.99", " 238.23", " 52.6", " 171.1", " 443.7"};
 }
 
 void Form1Test::calculateFillsTheResults()
@@ -666,7 +666,7 @@ void Form1Test::longResultsAreNarrowedShortOnesAreNot()
     setInput("TxtHeight", "12");
     setInput("TxtSSpace", "4");
     calculate();
-    QCOMPARE(ratio->text(), QStringLiteral(" 80.7"));
+    QCOMPARE(ratio->text(), QStringLiteral(" 67.2"));
     QCOMPARE(ratio->font().stretch(), int(QFont::AnyStretch));
 }
 
