@@ -46,6 +46,7 @@ test_packages=(
     wixl msitools faketime                  # the MSI package, its times fixed
     emscripten nodejs npm chromium firefox-esr webkit2gtk-driver  # the web page: its build, test drivers, three browsers
     osslsigncode gnupg gpgv openssl         # the release's signatures: Authenticode, OpenPGP
+    calculix-ccx                            # the column's deflection from a finite-element solver
 )
 
 case "$profile" in
