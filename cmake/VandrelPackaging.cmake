@@ -24,7 +24,7 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-arphic-uming, fonts-wqy-microhei")
 
 # The package's own documents: Debian's machine-readable copyright file and the changelog of a
-# native package, compressed without a name or time in it.
+# native package, compressed without a name or time in it; the README and the engineering basis.
 set(doc_dir "${CMAKE_INSTALL_DATADIR}/doc/${CPACK_PACKAGE_NAME}")
 file(STRINGS "${PROJECT_SOURCE_DIR}/app/debian/changelog" top LIMIT_COUNT 1)
 if(NOT top MATCHES "^vandrel \\(${PROJECT_VERSION}\\) ")
@@ -39,6 +39,6 @@ add_custom_command(
 )
 add_custom_target(vandrel_changelog ALL DEPENDS "${changelog}")
 install(FILES "${PROJECT_SOURCE_DIR}/app/debian/copyright" "${changelog}" "${PROJECT_SOURCE_DIR}/README.md"
-    DESTINATION "${doc_dir}")
+    "${VANDREL_BASIS}" DESTINATION "${doc_dir}")
 
 include(CPack)

@@ -75,6 +75,11 @@ file(WRITE "${notices}/licenses/GCC-exception-3.1.txt" "${exception}\n")
 file(READ "${mingw_copyright}" text)
 file(WRITE "${notices}/licenses/MinGW-w64-runtime-copyright.txt" "${text}")
 
+# The engineering basis of the results, for the engineer, beside the program. Its name in ASCII:
+# Debian's zip marks no name as UTF-8, so Windows would show a Chinese one garbled, and wixl
+# writes none into the MSI.
+install(FILES "${VANDREL_BASIS}" DESTINATION . RENAME calculation-basis.md)
+
 file(READ "${PROJECT_SOURCE_DIR}/LICENSE" text)
 file(WRITE "${notices}/LICENSE.txt" "${text}")
 configure_file("${PROJECT_SOURCE_DIR}/app/THIRD-PARTY.txt.in" "${notices}/THIRD-PARTY.txt" @ONLY)

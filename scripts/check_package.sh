@@ -39,6 +39,9 @@ for size in 16 32 48 256; do
     [ "$(identify -format '%wx%h' "$icon")" = "${size}x${size}" ] || fail "${size}px icon has the wrong size"
 done
 
+# The engineering basis, as written, beside the README.
+cmp -s "$root/usr/share/doc/vandrel/计算依据.md" docs/计算依据.md || fail "/usr/share/doc/vandrel/计算依据.md is not docs/计算依据.md"
+
 # Debian's own checks: lintian finds no error and no warning; the AppStream metainfo validates
 # and names the desktop entry the package installs, under the same name.
 status=0
@@ -56,4 +59,4 @@ status=0
 QT_QPA_PLATFORM=offscreen timeout 3 "$root/usr/bin/vandrel" >/dev/null 2>&1 || status=$?
 [ "$status" -eq 124 ] || fail "the installed program exited with status $status instead of running"
 
-echo "package: $(basename "$deb") checked: binary, desktop entry, icons at 16, 32, 48 and 256 px, lintian clean, AppStream metainfo valid"
+echo "package: $(basename "$deb") checked: binary, desktop entry, icons at 16, 32, 48 and 256 px, /usr/share/doc/vandrel/计算依据.md, lintian clean, AppStream metainfo valid"

@@ -92,8 +92,9 @@ done
 while read -r dll; do
     grep -qF "$dll" "$folder/THIRD-PARTY.txt" || fail "THIRD-PARTY.txt does not name $dll"
 done <<<"$(cd "$folder" && find . -iname '*.dll' -printf '%P\n')"
+cmp -s "$folder/calculation-basis.md" docs/计算依据.md || fail "the program folder's calculation-basis.md is not docs/计算依据.md"
 echo "windows: $name.zip: $(find "$folder" -type f | wc -l) files, each DLL imported, every import present," \
-    "the licence texts of ${#notices[@]} notices, every DLL named in THIRD-PARTY.txt"
+    "the licence texts of ${#notices[@]} notices, every DLL named in THIRD-PARTY.txt, calculation-basis.md"
 
 # The installer, in one prefix, case after case; after each, what it left is checked and listed.
 start_virtual_display 640x520

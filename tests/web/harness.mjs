@@ -21,7 +21,7 @@ import { engineTable } from '../../web/engine_table.mjs';
 
 const require = createRequire(import.meta.url);
 
-export const pagePath = resolve(process.env.VANDREL_WEB_PAGE ?? 'build/web/vandrel-1.0.0-web.html');
+export const pagePath = resolve(process.env.VANDREL_WEB_PAGE ?? 'build/web/vandrel-1.1.0-web.html');
 export const pageUrl = pathToFileURL(pagePath).href;
 const browserFolder = resolve(process.env.VANDREL_BROWSERS ?? 'build/browsers');
 

@@ -7,7 +7,7 @@
 // axe-core, a sharp section picture at every zoom, a phone screen, no WebAssembly, no <dialog>.
 // WebKit needs a display.
 //
-//     VANDREL_WEB_PAGE=build/web/vandrel-1.0.0-web.html VANDREL_SAME_DIGITS=same_digits.txt \
+//     VANDREL_WEB_PAGE=build/web/vandrel-1.1.0-web.html VANDREL_SAME_DIGITS=same_digits.txt \
 //         [VANDREL_ENGINES=chromium,webkit] [VANDREL_CASES=2000] node --test tests/web/
 import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
