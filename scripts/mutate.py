@@ -7,12 +7,13 @@
 Each mutant changes one operator, comparison, logical connective, constant, string (caption,
 box name, message), font role or boolean in a scratch copy of the sources, rebuilds only the
 test programs that cover it in a Release build of its own, and runs them with a timeout:
-calc_tests and powers_test (the powers against MPFR) for calc/, form1_test and monkey_test for
-ui/, and for the page's script and the writer of its window the page's tests in Debian's
-Chromium (the page is written anew around the engine that scripts/web.sh built in build/web). A
-mutant that fails to build is recorded and replaced by the next one drawn, so the counts asked
-for are mutants that built. One whose tests outlast the timeout is counted apart, as timed out:
-a loop the mutant made, or only a busy machine, is for whoever reads the report to tell.
+calc_tests, powers_test (the powers against MPFR) and column_solver_test (the deflection against
+CalculiX) for calc/, form1_test and monkey_test for ui/, and for the page's script and the writer
+of its window the page's tests in Debian's Chromium (the page is written anew around the engine
+that scripts/web.sh built in build/web). A mutant that fails to build is recorded and replaced
+by the next one drawn, so the counts asked for are mutants that built. One whose tests outlast
+the timeout is counted apart, as timed out: a loop the mutant made, or only a busy machine, is
+for whoever reads the report to tell.
 The same seed draws the same mutants from the same sources.
 
     python3 scripts/mutate.py --seed 7 --calc 50 --ui 15 --drawings 5 --web 20
@@ -34,8 +35,9 @@ ROOT = Path(__file__).resolve().parent.parent
 POOLS = {
     "calc": {
         "files": ["calc/*.cpp", "calc/*.h"],
-        "targets": ["calc_tests", "powers_test"],
-        "tests": [["tests/calc_tests", "--gtest_brief=1"], ["tests/powers_test", "--gtest_brief=1"]],
+        "targets": ["calc_tests", "powers_test", "column_solver_test"],
+        "tests": [["tests/calc_tests", "--gtest_brief=1"], ["tests/powers_test", "--gtest_brief=1"],
+                  ["tests/column_solver_test", "--gtest_brief=1"]],
     },
     # The window's code: its table of controls, its events, fonts and fault messages.
     "ui": {
