@@ -5,10 +5,11 @@
 # Starts the real window on a virtual display, presses "计算" with xdotool and saves what the
 # user sees to docs/form1.png (or the path given). A scale, such as 1.25, shows the window as a
 # screen of that many device pixels to a pixel does (QT_SCALE_FACTOR), on a screen as much larger.
-# BOX=TEXT types a text into a box before the press, and focus=BOX then clicks a result box, for
-# example TxtDead=9.2838E199 focus=TxtStressy.
+# BOX=TEXT types a text into a box before the press, click=BOX clicks a control before it (such as
+# click=Option1(1), 悬臂), and focus=BOX then clicks a result box, for example
+# TxtDead=9.2838E199 focus=TxtStressy.
 #
-#     screenshot.sh [OUT] [SCALE] [BOX=TEXT…] [focus=BOX]
+#     screenshot.sh [OUT] [SCALE] [BOX=TEXT…] [click=BOX] [focus=BOX]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 out="${1:-docs/form1.png}"
@@ -28,6 +29,10 @@ for setting in "${settings[@]}"; do
     box="${setting%%=*}"
     if [ "$box" = focus ]; then
         focus="${setting#*=}"
+        continue
+    fi
+    if [ "$box" = click ]; then
+        click_control "$window" "${setting#*=}" "$scale"
         continue
     fi
     click_control "$window" "$box" "$scale"

@@ -4,8 +4,9 @@
 // Remakes the README's pictures of the web page after a press of 计算, in Debian's Chromium:
 // docs/web.png (a desktop screen at 100 %) and docs/web-phone.png (a 360 × 740 phone screen).
 // Optionally one more: node scripts/web_screenshot.mjs OUT.png WIDTH HEIGHT SCALE [mobile]
-// [BOX=TEXT …] [focus=BOX], with the texts typed into their boxes before 计算 and the focus then
-// put on a box, for example TxtDead=9.2838E199 focus=TxtStressy; engine=webkit takes it in
+// [BOX=TEXT …] [click=BOX] [focus=BOX], with the texts typed into their boxes and a control
+// clicked (click=Option1(1) chooses 悬臂) before 计算, and the focus then put on a box, for
+// example TxtDead=9.2838E199 focus=TxtStressy; engine=webkit takes it in
 // WebKitGTK's MiniBrowser instead (on a display: scripts/virtual_display.sh).
 //
 //     bash scripts/web.sh && node scripts/web_screenshot.mjs
@@ -16,8 +17,9 @@ const shots = process.argv.length > 2
     ? [[process.argv[2], Number(process.argv[3]), Number(process.argv[4]), Number(process.argv[5]), process.argv[6] === 'mobile']]
     : [['docs/web.png', 540, 540, 1, false], ['docs/web-phone.png', 360, 740, 2, true]];
 const settings = process.argv.slice(6).filter((arg) => arg.includes('=')).map((arg) => arg.split(/=(.*)/s, 2));
-const texts = settings.filter(([box]) => box !== 'focus' && box !== 'engine');
+const texts = settings.filter(([box]) => !['focus', 'engine', 'click'].includes(box));
 const focus = settings.find(([box]) => box === 'focus')?.[1];
+const click = settings.find(([box]) => box === 'click')?.[1];
 const engine = settings.find(([box]) => box === 'engine')?.[1] ?? 'chromium';
 
 if (engine === 'webkit') {
@@ -26,12 +28,14 @@ if (engine === 'webkit') {
     try {
         await webkit.size(width, height);
         await webkit.open();
-        await webkit.evaluate((boxes, box) => {
+        await webkit.evaluate((boxes, clicked, box) => {
             boxes.forEach(([name, text]) => { document.getElementById(name).value = text; });
+            if (clicked)
+                document.getElementById(clicked).click();
             document.getElementById('Command1').click();
             if (box)
                 document.getElementById(box).focus();
-        }, texts, focus);
+        }, texts, click, focus);
         await new Promise((done) => setTimeout(done, 500)); // painted
         writeFileSync(file, await webkit.screenshot());
         console.log(`${file}: WebKit ${webkit.version}, ${width} × ${height}`);
@@ -47,6 +51,8 @@ try {
         const { page } = await openPage(browser, { viewport: { width, height, deviceScaleFactor, isMobile, hasTouch: isMobile } });
         await whenReady(page);
         await page.evaluate((boxes) => boxes.forEach(([box, text]) => { document.getElementById(box).value = text; }), texts);
+        if (click)
+            await page.click(`[id="${click}"]`);
         await page.click('[id="Command1"]');
         await page.evaluate(() => window.scrollTo(0, 0));
         if (focus)
