@@ -9,7 +9,7 @@ cd "$(dirname "$0")/.."
 build="${1:-build/release}"
 
 (cd "$build" && cpack -G DEB >/dev/null)
-deb="$(ls -t "$build"/vandrel_*.deb | head -n 1)"
+deb="$(find "$build" -maxdepth 1 -name 'vandrel_*.deb' -printf '%T@ %p\n' | sort -rn | head -n 1 | cut -d ' ' -f 2-)"
 root="$(mktemp -d)"
 trap 'rm -rf "$root"' EXIT
 dpkg-deb -x "$deb" "$root"

@@ -10,7 +10,7 @@
 #
 #     sudo bash scripts/new_user.sh bookworm|trixie [ROOT]      (default build/new-user-RELEASE)
 set -uo pipefail
-cd "$(dirname "$0")/.."
+cd "$(dirname "$0")/.." || exit 1
 repo="$PWD"
 release="${1:-}"
 case "$release" in
@@ -26,7 +26,7 @@ root="$(realpath -m "${2:-build/new-user-$release}")"
 
 # The chroot sees the system's devices, the clone's source and the virtual display's socket.
 mkdir -p "$root/src" "$root/tmp/.X11-unix"
-mkdir -p -m 1777 /tmp/.X11-unix
+[ -d /tmp/.X11-unix ] || mkdir -m 1777 /tmp/.X11-unix
 binds=(proc sys dev dev/pts dev/shm src tmp/.X11-unix)
 sources=(/proc /sys /dev /dev/pts /dev/shm "$repo" /tmp/.X11-unix)
 for i in "${!binds[@]}"; do
@@ -41,6 +41,7 @@ if compgen -G '/usr/local/share/ca-certificates/*.crt' >/dev/null; then
 fi
 Xvfb :77 -screen 0 800x600x24 -nolisten tcp >/dev/null 2>&1 &
 xvfb=$!
+# shellcheck disable=SC2317 # run by the trap
 cleanup() {
     kill "$xvfb" "${busy:-}" 2>/dev/null
     for ((i = ${#binds[@]} - 1; i >= 0; i--)); do umount "$root/${binds[i]}" 2>/dev/null; done
@@ -75,7 +76,7 @@ status=$?
 echo "new user: test command ended with status $status after $((SECONDS - start)) s, one core kept busy"
 
 # A package built on Debian 12 (this machine's, when it is one) installs and runs on Debian 13.
-deb="$(ls build/release/vandrel_*_amd64.deb 2>/dev/null | head -n 1)"
+deb="$(find build/release -maxdepth 1 -name 'vandrel_*_amd64.deb' 2>/dev/null | head -n 1)"
 if [ "$release" = trixie ] && grep -q '^12' /etc/debian_version && [ -n "$deb" ]; then
     cp "$deb" "$root/tmp/debian12.deb"
     in_root apt-get install -y /tmp/debian12.deb >"$root.deb.log" 2>&1 || { echo "new user: the Debian 12 package does not install" >&2; exit 1; }

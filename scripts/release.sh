@@ -33,7 +33,8 @@ if [ -n "$(git status --porcelain)" ]; then
 fi
 bash scripts/setup.sh test
 
-export SOURCE_DATE_EPOCH="$(git log -1 --format=%ct)"
+SOURCE_DATE_EPOCH="$(git log -1 --format=%ct)"
+export SOURCE_DATE_EPOCH
 export TZ=UTC LC_ALL=C.UTF-8
 umask 022
 # Made in folders of their own, which take their names only once the release is whole.
@@ -71,6 +72,7 @@ cp build/windows-release/vandrel-*-win64.zip build/windows-release/vandrel-*-win
 bash scripts/web.sh build/web-release >/dev/null
 cp build/web-release/vandrel-*-web.html "$dist/"
 
+# shellcheck disable=SC2094 # find leaves SHA256SUMS out of what it sums
 (cd "$dist" && find . -maxdepth 1 -type f ! -name SHA256SUMS -printf '%P\n' | LC_ALL=C sort | xargs sha256sum >SHA256SUMS)
 bash scripts/sign.sh sums "$dist/SHA256SUMS"
 [ "$signing" != keys ] || mv "$signatures.partial" "$signatures"

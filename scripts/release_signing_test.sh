@@ -35,7 +35,7 @@ refused() {
         fail "a release $what was made"
     fi
     grep -qF "$message" "$log" || { cat "$log" >&2; fail "a release $what stopped, but not on \"$message\""; }
-    [ ! -e "$clone/build/dist" ] && [ ! -e "$clone/build/dist.partial" ] || fail "a release $what left a release in build/dist"
+    { [ ! -e "$clone/build/dist" ] && [ ! -e "$clone/build/dist.partial" ]; } || fail "a release $what left a release in build/dist"
     echo "signed release: refused, $what: $(grep -F "$message" "$log"); nothing in build/dist"
 }
 refused "$first" "with a wrong password" "does not open with the password given" "${with_keys[@]}" VANDREL_SIGN_PASSWORD=wrong
@@ -50,7 +50,8 @@ dist="$first/build/dist"
 
 # changed FILE — a copy with one byte in its middle changed.
 changed() {
-    local copy="$scratch/changed-$(basename "$1")"
+    local copy
+    copy="$scratch/changed-$(basename "$1")"
     cp "$1" "$copy"
     python3 - "$copy" <<'EOF'
 import sys
@@ -70,7 +71,7 @@ for file in "$scratch/vandrel.exe" "$dist"/vandrel-*-win64-setup.exe "$dist"/van
     osslsigncode verify -CAfile "$keys/ca.pem" -in "$file" >"$scratch/verify.log" 2>&1 \
         || { cat "$scratch/verify.log" >&2; fail "osslsigncode verify rejects $name"; }
     signed_at="$(sed -n 's/^[[:space:]]*Signing time: //p' "$scratch/verify.log" | head -1)"
-    [ -n "$signed_at" ] && [ "$(date -u -d "$signed_at" +%s)" = "$(git -C "$first" log -1 --format=%ct)" ] \
+    { [ -n "$signed_at" ] && [ "$(date -u -d "$signed_at" +%s)" = "$(git -C "$first" log -1 --format=%ct)" ]; } \
         || fail "$name was signed at \"$signed_at\", not at the commit's time"
     echo "signed release: osslsigncode verify $name: $(grep -c '^Signature verification: ok' "$scratch/verify.log")" \
         "signature ok, signed by $(sed -n 's/^[[:space:]]*Subject: //p' "$scratch/verify.log" | head -1)" \
@@ -92,7 +93,7 @@ echo "signed release: gpgv SHA256SUMS.asc over SHA256SUMS with one sum changed: 
 
 # The published signatures, attached in the second clone: the same release, without a key.
 published="$first/build/signatures"
-echo "signed release: signatures published: $(cd "$published" && ls | paste -sd ' ')"
+echo "signed release: signatures published: $(find "$published" -mindepth 1 -maxdepth 1 -printf '%P\n' | LC_ALL=C sort | paste -sd ' ')"
 cp -r "$published" "$scratch/incomplete"
 rm "$scratch/incomplete"/*.msi.pem
 refused "$second" "with the MSI's signature missing" "no published signature" \

@@ -15,11 +15,13 @@ profile="${1:-test}"
 
 # Names that differ between releases: the sanitizer and libFuzzer runtime follows the major
 # version of the release's default clang.
+# shellcheck source=/dev/null # the machine's own
 release="$(. /etc/os-release && echo "${VERSION_ID:-}")"
 case "$release" in
 12) llvm=14 ;;
 13) llvm=19 ;;
 *)
+    # shellcheck source=/dev/null
     echo "setup: Debian 12 or 13 expected, found $(. /etc/os-release && echo "$PRETTY_NAME")" >&2
     exit 1
     ;;
@@ -34,7 +36,7 @@ run_packages=(
 test_packages=(
     git pkg-config
     clang "libclang-rt-$llvm-dev"           # second compiler, sanitizers, libFuzzer
-    clang-format clang-tidy                 # style checks
+    clang-format clang-tidy shellcheck      # style checks
     googletest libgtest-dev                 # calculation tests
     libbenchmark-dev                        # benchmarks
     xvfb xauth xdotool imagemagick libxcb1-dev  # the real window on a virtual display

@@ -72,7 +72,7 @@ check_authenticode() {
         [ -r "$VANDREL_SIGN_PKCS12" ] || refuse "the code-signing key file $VANDREL_SIGN_PKCS12 (VANDREL_SIGN_PKCS12) cannot be read"
         certificate >/dev/null || refuse "$VANDREL_SIGN_PKCS12 does not open with the password given (VANDREL_SIGN_PASSWORD)"
     else
-        [ -n "${VANDREL_SIGN_CERT:-}" ] && [ -n "${VANDREL_SIGN_KEY:-}" ] \
+        { [ -n "${VANDREL_SIGN_CERT:-}" ] && [ -n "${VANDREL_SIGN_KEY:-}" ]; } \
             || refuse "Authenticode needs VANDREL_SIGN_PKCS12, or VANDREL_SIGN_CERT with VANDREL_SIGN_KEY"
         for file in "$VANDREL_SIGN_CERT" "$VANDREL_SIGN_KEY"; do
             [ -r "$file" ] || refuse "the code-signing file $file cannot be read"

@@ -72,7 +72,8 @@ issue server 2020-01-01 7300 server 'vandrel.invalid'
 openssl pkey -in signer.plain.key -aes256 -passout file:password -out signer.key
 rm -f ./*.plain.key ./*.csr ca.key
 
-export GNUPGHOME="$(readlink gnupg)"
+GNUPGHOME="$(readlink gnupg)"
+export GNUPGHOME
 faketime '2020-01-01 00:00:00' gpg --batch --quiet --pinentry-mode loopback --passphrase '' \
     --quick-generate-key 'Vandrel test release <release-test@invalid>' ed25519 sign never 2>/dev/null
 gpg --batch --with-colons --list-secret-keys 2>/dev/null | awk -F: '$1 == "fpr" { print $10; exit }' >fingerprint

@@ -5,6 +5,7 @@
 # Installs what is missing, then checks everything, one numbered stage at a time. Each stage's
 # output goes to build/logs/; the terminal shows one line per stage with the time it took, a line
 # of progress every half minute, and the end of the log if a stage fails.
+# shellcheck disable=SC2154 # notes is set for each stage, named and statuses inside its trap
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/progress.sh
@@ -14,9 +15,12 @@ export jobs
 # What a stage adds to the file $notes (build/logs/STAGE.notes) is shown under its summary line:
 # test counts, measured figures.
 
-# The code as .clang-format lays it out; every file of the tree with its copyright and licence.
+# The code as .clang-format lays it out; every shell script as shellcheck would have it; every file
+# of the tree with its copyright and licence.
 check_format_and_licences() {
     git ls-files -z -- '*.cpp' '*.h' | xargs -0 clang-format --dry-run --Werror
+    git ls-files -z -- '*.sh' | xargs -0 shellcheck -x
+    echo "shellcheck $(shellcheck --version | sed -n 's/^version: //p'): $(git ls-files -- '*.sh' | wc -l) scripts clean" >>"$notes"
     reuse lint | tee -a /dev/stderr | grep -E '^\* Files with (copyright|license) information' >>"$notes"
 }
 
@@ -71,6 +75,7 @@ web_page_benchmark() {
 windows_build_and_tests() {
     local keys=build/signing-keys/windows with_keys
     # The keys' gpg-agent goes with the stage, however it ends.
+    # shellcheck disable=SC2064 # the folder as it is now
     trap "bash scripts/signing_keys.sh --forget '$keys'" EXIT
     bash scripts/signing_keys.sh "$keys"
     mapfile -t with_keys <"$keys/keys.env"
@@ -111,6 +116,7 @@ release_twice() {
 }
 
 run_clang_tidy() {
+    # shellcheck disable=SC2016 # expanded by the shell xargs starts
     git ls-files -z -- 'calc/*.cpp' 'form/*.cpp' 'ui/*.cpp' 'app/*.cpp' ':!app/msi_product_name.cpp' \
         | xargs -0 -n 1 -P "$jobs" sh -c 'echo "clang-tidy $0" && clang-tidy -p build/clang --quiet "$0"'
 }
@@ -170,7 +176,7 @@ check_runner() {
 stages=(
     "packages :: packages :: bash scripts/setup.sh test"
     "runner :: stage runner :: check_runner"
-    "format :: format and licence check :: check_format_and_licences"
+    "format :: format, shellcheck and licence check :: check_format_and_licences"
     "gcc :: GCC release build and tests :: release_build_and_tests"
     "package :: Debian package :: bash scripts/check_package.sh build/release :: needs release"
     "cross :: aarch64 and 32-bit x86 builds and tests :: other_processors :: needs release"
@@ -232,6 +238,7 @@ for stage in "${stages[@]}"; do
     fi
 done
 
+# shellcheck disable=SC2046 # function names are single words
 export -f $(compgen -A function)
 mkdir -p build/logs
 # run_selected INDEX — one selected stage: its output goes to its log, its figures to its notes;

@@ -35,6 +35,7 @@ export VANDREL_SAME_DIGITS="$native/same_digits.txt"
 # Chromium and Chromium 85; Firefox and WebKit; Chromium 109, the shortest. Each run's report is
 # shown whole once all have ended. A browser that stops answering fails the stage within these
 # limits, long before CI's own.
+# shellcheck disable=SC2054 # a comma joins the engines of one run
 groups=(chromium chromium-jitless,chromium-85 firefox,webkit chromium-109)
 rm -f build/web/tests-*.tap # a report of an earlier grouping is no report of this run
 pids=()

@@ -84,7 +84,10 @@ done <<<"$dlls"
 [ "$(cd "$folder" && find platforms -type f)" = platforms/qwindows.dll ] \
     || fail "platforms/ must hold qwindows.dll alone"
 # The notices: every licence file that THIRD-PARTY.txt names is there, and every DLL is named in it.
-notices=(LICENSE.txt THIRD-PARTY.txt $(grep -o 'licenses/[A-Za-z0-9.-]*\.txt' "$folder/THIRD-PARTY.txt" | sort -u))
+licences="$(grep -o 'licenses/[A-Za-z0-9.-]*\.txt' "$folder/THIRD-PARTY.txt" | sort -u)" \
+    || fail "THIRD-PARTY.txt names no licence file"
+mapfile -t notices <<<"$licences"
+notices=(LICENSE.txt THIRD-PARTY.txt "${notices[@]}")
 [ ${#notices[@]} -ge 8 ] || fail "THIRD-PARTY.txt names only ${notices[*]}"
 for notice in "${notices[@]}"; do
     [ -s "$folder/$notice" ] || fail "the program folder lacks $notice"
@@ -227,8 +230,8 @@ nothing_left() {
 [ "$(setup "$setup" /S)" = 0 ] || fail "the silent install for the current user failed"
 read_registry
 installed_as "$user_folder" HKCU "$version" "$folder"
-[ -z "$HKLM_ENTRY" ] && [ ! -e "$machine_folder" ] || fail "the install for the current user wrote under Program Files or HKLM"
-[ -f "${shortcuts[0]}" ] && [ -f "${shortcuts[1]}" ] || fail "no Start-menu or desktop shortcut for the current user"
+{ [ -z "$HKLM_ENTRY" ] && [ ! -e "$machine_folder" ]; } || fail "the install for the current user wrote under Program Files or HKLM"
+{ [ -f "${shortcuts[0]}" ] && [ -f "${shortcuts[1]}" ]; } || fail "no Start-menu or desktop shortcut for the current user"
 grep -qi 'Programs\\vandrel\\vandrel.exe' <<<"$(strings -el "${shortcuts[0]}")" || fail "the shortcut does not start vandrel.exe"
 left "a silent install"
 signed "$user_folder/vandrel.exe" "$user_folder/uninstall.exe"
@@ -284,7 +287,7 @@ left "an upgrade and an uninstall refused while the program ran"
 read_registry
 installed_as "$user_folder" HKCU "$next_version" "$next_stage"
 signed "$user_folder/uninstall.exe"
-[ ! -e "$user_folder.old" ] && [ ! -e "$user_folder.new" ] || fail "the upgrade left a folder beside the program folder"
+{ [ ! -e "$user_folder.old" ] && [ ! -e "$user_folder.new" ]; } || fail "the upgrade left a folder beside the program folder"
 left "an upgrade to $next_version"
 # The same version again repairs a damaged installation.
 rm "$user_folder/Qt6Core.dll"
@@ -301,8 +304,8 @@ left "uninstalling it"
 [ "$(setup "$setup" /S /AllUsers /NoDesktopShortcut)" = 0 ] || fail "the silent install for every user failed"
 read_registry
 installed_as "$machine_folder" HKLM "$version" "$folder"
-[ -z "$HKCU_ENTRY" ] && [ ! -e "$user_folder" ] || fail "the install for every user wrote for the current user"
-[ -f "${shortcuts[2]}" ] && [ ! -e "${shortcuts[3]}" ] || fail "the install for every user has the wrong shortcuts"
+{ [ -z "$HKCU_ENTRY" ] && [ ! -e "$user_folder" ]; } || fail "the install for every user wrote for the current user"
+{ [ -f "${shortcuts[2]}" ] && [ ! -e "${shortcuts[3]}" ]; } || fail "the install for every user has the wrong shortcuts"
 left "a silent install for every user without the desktop shortcut"
 [ "$(setup 'C:\Program Files\Vandrel\uninstall.exe' /S)" = 0 ] || fail "the uninstaller failed"
 read_registry
@@ -329,13 +332,13 @@ left "msiexec /i $name.msi /qn"
 [ "$(setup msiexec /i "$(windows_path "$next_msi")" /qn)" = 0 ] || fail "the next version's MSI failed"
 read_registry
 installed_files "$machine_folder" "$next_stage"
-[ "$(grep -c . <<<"$MSI_ENTRIES")" = 1 ] && grep -qF "\"DisplayVersion\"=\"$next_version\"" <<<"$MSI_ENTRIES" \
+{ [ "$(grep -c . <<<"$MSI_ENTRIES")" = 1 ] && grep -qF "\"DisplayVersion\"=\"$next_version\"" <<<"$MSI_ENTRIES"; } \
     || fail "after the major upgrade: $MSI_ENTRIES"
 left "the $next_version MSI over it"
 [ "$(setup msiexec /x "$(windows_path "$next_msi")" /qn)" = 0 ] || fail "msiexec /x failed"
 read_registry
-[ ! -e "$machine_folder" ] && [ ! -e "${msi_shortcuts[0]}" ] && [ ! -e "${msi_shortcuts[1]}" ] \
-    && [ -z "$MSI_ENTRIES" ] || fail "msiexec /x left $(left "msiexec /x")"
+{ [ ! -e "$machine_folder" ] && [ ! -e "${msi_shortcuts[0]}" ] && [ ! -e "${msi_shortcuts[1]}" ] \
+    && [ -z "$MSI_ENTRIES" ]; } || fail "msiexec /x left $(left "msiexec /x")"
 left "msiexec /x"
 echo "windows: per-user and per-machine installs, a refused upgrade and uninstall, an upgrade, a repair, the MSI and its major upgrade: each as it must be"
 [ "$signing" != keys ] || echo "windows: signed: osslsigncode verify, against the test root, accepts" \

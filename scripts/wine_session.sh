@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # SPDX-FileCopyrightText: 2026 Vandrel developers
 # SPDX-License-Identifier: MIT
 
@@ -100,5 +101,6 @@ windows_path() {
 # platform given (such as "windows") and sets PROGRAM_WINDOW to its window.
 start_program() {
     QT_QPA_PLATFORM="$1" wine_alone "$2" >/dev/null 2>&1 &
+    # shellcheck disable=SC2034 # read by the scripts that source this file
     PROGRAM_WINDOW="$(find_window 'Vandrel设计')"
 }
