@@ -4,13 +4,11 @@
 #include "calc/effective_section.h"
 
 #include "calc/checked_real.h"
+#include "calc/design_constants.h"
 
 namespace calc {
 
 namespace {
-
-constexpr double wallLoadFactor = 1.2; // load factor on the wall weight (axial force)
-constexpr double windLoadFactor = 1.4; // load factor on wind (bending moment)
 
 struct WebEffectiveParts {
     Real hc = 0, he = 0, he1 = 0, he2 = 0, hl = 0, Ae = 0, yc = 0, Ie = 0, We = 0;

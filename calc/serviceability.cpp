@@ -4,12 +4,12 @@
 #include "calc/serviceability.h"
 
 #include "calc/checked_real.h"
+#include "calc/design_constants.h"
 
 namespace calc {
 
 namespace {
-constexpr double steelDensity = 7850;        // [kg/m³]
-constexpr double elasticModulusSi = 2.06e11; // modulus of elasticity [N/m²]
+constexpr double steelDensity = 7850; // [kg/m³]
 } // namespace
 
 double selfWeight(const DesignInput& in, const GrossSection& gross)

@@ -180,7 +180,10 @@ std::string shellModel(const Column& c, double lineLoad /* [N/m] */)
     std::ostringstream model;
     model.precision(10);
     model << "*NODE\n"
-          << nodes.str() << elements.str() << set("HELD", held) << set("AXIAL", axial) << set("MEASURE", measure)
+          << nodes.str() << elements.str() << set("HELD", held) << set("AXIAL", axial)
+          << set("MEASURE", measure)
+          // Steel's modulus as the codes give it, written here rather than taken from the
+          // calculation, so that a slip in the calculation's is caught.
           << "*MATERIAL,NAME=STEEL\n*ELASTIC\n206000,0.3\n";
     for (const Plate& p : plates)
         model << "*SHELL SECTION,ELSET=" << p.name << ",MATERIAL=STEEL\n" << p.thickness << '\n';
