@@ -8,7 +8,9 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 build="${1:-build/release}"
 
-(cd "$build" && cpack -G DEB >/dev/null)
+# CPack's archive writer converts file names through the locale's character set: in the plain C
+# locale of a fresh machine it cannot store 计算依据.md.
+(cd "$build" && LC_ALL=C.UTF-8 cpack -G DEB >/dev/null)
 deb="$(find "$build" -maxdepth 1 -name 'vandrel_*.deb' -printf '%T@ %p\n' | sort -rn | head -n 1 | cut -d ' ' -f 2-)"
 root="$(mktemp -d)"
 trap 'rm -rf "$root"' EXIT
