@@ -14,12 +14,13 @@ source scripts/progress.sh
 profile="${1:-test}"
 
 # Names that differ between releases: the sanitizer and libFuzzer runtime follows the major
-# version of the release's default clang.
+# version of the release's default clang. Debian 13 has no CalculiX (calculix-ccx left testing
+# before the release): there the deflection's check against it says that it is skipped.
 # shellcheck source=/dev/null # the machine's own
 release="$(. /etc/os-release && echo "${VERSION_ID:-}")"
 case "$release" in
-12) llvm=14 ;;
-13) llvm=19 ;;
+12) llvm=14 solver=(calculix-ccx) ;;
+13) llvm=19 solver=() ;;
 *)
     # shellcheck source=/dev/null
     echo "setup: Debian 12 or 13 expected, found $(. /etc/os-release && echo "$PRETTY_NAME")" >&2
@@ -48,7 +49,7 @@ test_packages=(
     wixl msitools faketime                  # the MSI package, its times fixed
     emscripten nodejs npm chromium firefox-esr webkit2gtk-driver  # the web page: its build, test drivers, three browsers
     osslsigncode gnupg gpgv openssl         # the release's signatures: Authenticode, OpenPGP
-    calculix-ccx                            # the column's deflection from a finite-element solver
+    "${solver[@]}"                          # the column's deflection from a finite-element solver
 )
 
 case "$profile" in

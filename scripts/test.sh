@@ -35,10 +35,11 @@ build_and_test() {
     run_tests "$1"
 }
 
-# A build folder's suite: its summary line goes under the stage's line; a failing test fails the
-# stage, whose log then ends with the names of the failed tests.
+# A build folder's suite: its summary line, and how many tests were skipped, go under the stage's
+# line; a failing test fails the stage, whose log then ends with the names of the failed tests.
 run_tests() {
-    ctest --test-dir "$1" -j "$jobs" --output-on-failure --timeout 600 | tee -a /dev/stderr | grep 'tests passed' >>"$notes"
+    ctest --test-dir "$1" -j "$jobs" --output-on-failure --timeout 600 | tee -a /dev/stderr \
+        | awk '/tests passed/ { print } /\*\*\*Skipped/ { ++skipped } END { if (skipped) print skipped " skipped, each saying why in the log" }' >>"$notes"
 }
 
 # The release build; alone, for a chosen stage that needs it, without the GCC stage's suite.

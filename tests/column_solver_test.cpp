@@ -54,9 +54,22 @@ struct Column {
     int mode;
 };
 
+// How a case is named where the test runner lists it.
+void PrintTo(const Column& c, std::ostream* out)
+{
+    *out << (c.mode == calc::SimplySupported ? "简支" : "悬臂") << " b " << c.b << " h " << c.h << " tf " << c.tf
+         << " tw " << c.tw << " H " << c.height << " w0 " << c.windPressure << " s " << c.spacing;
+}
+
 struct Band {
     double low, high;
 };
+#ifdef VANDREL_CCX
+const char* const solverProgram = VANDREL_CCX;
+#else
+const char* const solverProgram = nullptr;
+#endif
+
 const Band forkSupports{0.965, 1.055};
 const Band cantilever{0.965, 1.030};
 
@@ -203,7 +216,8 @@ double solverDeflection(const Column& c)
     }
     const std::filesystem::path dir = pattern;
     std::ofstream(dir / "column.inp") << shellModel(c, calc::designActions(calc::readDesignInput(texts(c), c.mode)).q);
-    const std::string command = "cd '" + dir.string() + "' && " VANDREL_CCX " -i column >solver.log 2>&1";
+    const std::string command
+        = "cd '" + dir.string() + "' && " + std::string(solverProgram) + " -i column >solver.log 2>&1";
     if (std::system(command.c_str()) != 0) {
         ADD_FAILURE() << "CalculiX failed; its output is in " << (dir / "solver.log").string();
         return 0;
@@ -231,15 +245,16 @@ class ColumnSolverTest : public testing::TestWithParam<Column> { };
 
 TEST_P(ColumnSolverTest, ShownDeflectionAgreesWithTheSolver)
 {
+    if (solverProgram == nullptr)
+        GTEST_SKIP() << "no CalculiX (ccx) on this machine; Debian 13 packages none";
     const Column& c = GetParam();
     const std::optional<double> shown = shownDeflection(c);
     ASSERT_TRUE(shown.has_value());
     const double solver = solverDeflection(c), ratio = solver / *shown;
     const Band band = c.mode == calc::SimplySupported ? forkSupports : cantilever;
-    std::cout << (c.mode == calc::SimplySupported ? "简支" : "悬臂") << " b " << c.b << " h " << c.h << " tf " << c.tf
-              << " tw " << c.tw << " H " << c.height << " w0 " << c.windPressure << " s " << c.spacing << ": shown "
-              << *shown << " mm, solver " << solver << " mm, solver/shown " << ratio << " (allowed " << band.low
-              << " to " << band.high << ")\n";
+    PrintTo(c, &std::cout);
+    std::cout << ": shown " << *shown << " mm, solver " << solver << " mm, solver/shown " << ratio << " (allowed "
+              << band.low << " to " << band.high << ")\n";
     EXPECT_GE(ratio, band.low);
     EXPECT_LE(ratio, band.high);
 }
