@@ -3,15 +3,14 @@
 
 #include "calc/calculation.h"
 
+#include "calc/box_names.h"
 #include "calc/checked_real.h"
 #include "calc/effective_section.h"
 #include "calc/gross_section.h"
 #include "calc/out_of_plane_stability.h"
 #include "calc/serviceability.h"
 
-#include <array>
 #include <initializer_list>
-#include <utility>
 
 namespace calc {
 
@@ -51,35 +50,13 @@ private:
     const ResultSink& m_sink;
 };
 
-// Each input box and the field it fills.
-const std::array<std::pair<std::string, double DesignInput::*>, 12> inputBoxes = {{
-    {"TxtWind", &DesignInput::windPressure},
-    {"TxtSpace", &DesignInput::columnSpacing},
-    {"TxtDead", &DesignInput::wallWeight},
-    {"txtfy", &DesignInput::fy},
-    {"TxtF", &DesignInput::f},
-    {"TxtFv", &DesignInput::fv},
-    {"Txtb", &DesignInput::b},
-    {"Txth", &DesignInput::h},
-    {"Txttf", &DesignInput::tf},
-    {"Txttw", &DesignInput::tw},
-    {"TxtHeight", &DesignInput::height},
-    {"TxtSSpace", &DesignInput::bracingSpacing},
-}};
-
-const std::string boxStressInPlane = "TxtStressx";
-const std::string boxStressOutOfPlane = "TxtStressy";
-const std::string boxSelfWeight = "TxtDeadweight";
-const std::string boxDeflection = "TxtDeflection";
-const std::string boxSpanRatio = "TxtRatio";
-
 } // namespace
 
 DesignInput readDesignInput(const std::map<std::string, std::string>& texts, SupportMode supportMode)
 {
     DesignInput in;
     for (const auto& [box, field] : inputBoxes)
-        in.*field = readBox(texts, box);
+        in.*field = readBox(texts, std::string(box));
     in.supportMode = supportMode;
     return in;
 }
@@ -100,16 +77,16 @@ std::optional<Fault> checkColumn(const DesignInput& in, CheckResult& result, con
         const Actions actions = designActions(in);
 
         const EffectiveSection eff = effectiveSection(in, gross, epsilon, actions);
-        out.write(&CheckResult::stressInPlane, boxStressInPlane, roundHalfHundredths(inPlaneStress(eff, actions)));
+        out.write(&CheckResult::stressInPlane, box::stressInPlane, roundHalfHundredths(inPlaneStress(eff, actions)));
 
         const StabilityFactors stability = stabilityFactors(in, gross, epsilon);
-        out.write(&CheckResult::stressOutOfPlane, boxStressOutOfPlane,
+        out.write(&CheckResult::stressOutOfPlane, box::stressOutOfPlane,
                   roundHalfHundredths(outOfPlaneStress(stability, eff, actions)));
 
-        out.write(&CheckResult::selfWeight, boxSelfWeight, roundHalfTenths(selfWeight(in, gross)));
+        out.write(&CheckResult::selfWeight, box::selfWeight, roundHalfTenths(selfWeight(in, gross)));
         const double shownDeflection = roundTenthsLow(deflection(in, gross, actions));
-        out.write(&CheckResult::deflection, boxDeflection, shownDeflection);
-        out.write(&CheckResult::spanRatio, boxSpanRatio, roundTenthsLow(spanRatio(in.height, shownDeflection)));
+        out.write(&CheckResult::deflection, box::deflection, shownDeflection);
+        out.write(&CheckResult::spanRatio, box::spanRatio, roundTenthsLow(spanRatio(in.height, shownDeflection)));
     } catch (const FaultStop& stop) {
         return stop.fault;
     }

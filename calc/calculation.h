@@ -27,12 +27,12 @@ struct CheckResult {
 // Receives a result box name and the text to put into it.
 using ResultSink = std::function<void(const std::string& box, const std::string& text)>;
 
-// Reads the twelve input texts, keyed by box name (TxtWind … TxtSSpace); a missing box reads as empty.
+// Reads the twelve input texts, keyed by box name (calc/box_names.h); a missing box reads as empty.
 DesignInput readDesignInput(const std::map<std::string, std::string>& texts, SupportMode supportMode);
 
 // Runs the whole check on read input. Each result is stored in `result` and handed to `sink` as
-// soon as it is known: TxtStressx, TxtStressy, TxtDeadweight, TxtDeflection, TxtRatio. Returns
-// the fault that stopped the run, if any; results handed over before it stand.
+// soon as it is known, to the boxes of resultBoxes in their order (calc/box_names.h). Returns the
+// fault that stopped the run, if any; results handed over before it stand.
 std::optional<Fault> checkColumn(const DesignInput& input, CheckResult& result, const ResultSink& sink);
 
 // One press of the calculate button: readDesignInput, then checkColumn.

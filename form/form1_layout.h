@@ -3,6 +3,9 @@
 
 #pragma once
 
+#include "calc/box_names.h"
+
+#include <algorithm>
 #include <array>
 #include <span>
 #include <string_view>
@@ -76,6 +79,7 @@ struct ControlSpec {
 inline constexpr auto form1Controls = [] {
     using K = ControlKind;
     using F = FontRole;
+    namespace box = calc::box;
     return std::to_array<ControlSpec>({
         // clang-format off
         // On the window's client area
@@ -89,61 +93,90 @@ inline constexpr auto form1Controls = [] {
         {"Command2", K::PushButton, "", "退出", {5790, 6225, 1575, 495}, 1, F::Hei},
         // Inside Frame2, from its outer top-left corner
         {"Label5", K::Label, "Frame2", "b", {480, 503, 135, 375}, 10, F::SansSerif},
-        {"Txtb", K::InputBox, "Frame2", "200", {720, 480, 690, 420}, 4, F::SansSerif, "b mm"},
+        {box::b, K::InputBox, "Frame2", "200", {720, 480, 690, 420}, 4, F::SansSerif, "b mm"},
         {"Label18(3)", K::Label, "Frame2", "mm；", {1500, 533, 630, 315}, 11, F::SansSerif},
         {"Label2", K::Label, "Frame2", "tf", {2745, 503, 270, 375}, 46, F::SansSerif},
-        {"Txttf", K::InputBox, "Frame2", "10", {3090, 480, 690, 420}, 6, F::SansSerif, "tf mm"},
+        {box::tf, K::InputBox, "Frame2", "10", {3090, 480, 690, 420}, 6, F::SansSerif, "tf mm"},
         {"Label18(9)", K::Label, "Frame2", "mm；", {3870, 533, 495, 315}, 14, F::SansSerif},
         {"Label6", K::Label, "Frame2", "h ", {480, 1043, 270, 375}, 9, F::SansSerif},
-        {"Txth", K::InputBox, "Frame2", "400", {720, 1020, 690, 420}, 7, F::SansSerif, "h mm"},
+        {box::h, K::InputBox, "Frame2", "400", {720, 1020, 690, 420}, 7, F::SansSerif, "h mm"},
         {"Label18(7)", K::Label, "Frame2", "mm；", {1500, 1073, 630, 315}, 12, F::SansSerif},
         {"Label8", K::Label, "Frame2", "tw", {2745, 1043, 270, 375}, 8, F::SansSerif},
-        {"Txttw", K::InputBox, "Frame2", "6", {3090, 1020, 690, 420}, 5, F::SansSerif, "tw mm"},
+        {box::tw, K::InputBox, "Frame2", "6", {3090, 1020, 690, 420}, 5, F::SansSerif, "tw mm"},
         {"Label18(8)", K::Label, "Frame2", "mm；", {3870, 1073, 495, 315}, 13, F::SansSerif},
         {"Label25", K::Label, "Frame2", "柱高", {165, 1620, 585, 300}, 44, F::SansSerif},
-        {"TxtHeight", K::InputBox, "Frame2", "9", {720, 1560, 690, 420}, 41, F::SansSerif, "柱高 m"},
+        {box::height, K::InputBox, "Frame2", "9", {720, 1560, 690, 420}, 41, F::SansSerif, "柱高 m"},
         {"Label26", K::Label, "Frame2", "m", {1500, 1628, 345, 285}, 45, F::SansSerif},
         {"Label16", K::Label, "Frame2", "支撑间距", {2040, 1620, 975, 300}, 42, F::SansSerif},
-        {"TxtSSpace", K::InputBox, "Frame2", "6", {3090, 1560, 690, 420}, 40, F::SansSerif, "支撑间距 m"},
+        {box::bracingSpacing, K::InputBox, "Frame2", "6", {3090, 1560, 690, 420}, 40, F::SansSerif, "支撑间距 m"},
         {"Label24", K::Label, "Frame2", "m", {3870, 1628, 405, 285}, 43, F::SansSerif},
         // Inside Frame3, from its outer top-left corner
         {"Label9", K::Label, "Frame3", "fy", {180, 465, 360, 300}, 27, F::SansSerif},
-        {"txtfy", K::InputBox, "Frame3", "235", {420, 412, 720, 420}, 26, F::SansSerif, "fy MPa"},
+        {box::fy, K::InputBox, "Frame3", "235", {420, 412, 720, 420}, 26, F::SansSerif, "fy MPa"},
         {"Label15", K::Label, "Frame3", "f", {1410, 465, 360, 300}, 36, F::SansSerif},
-        {"TxtF", K::InputBox, "Frame3", "215", {1650, 412, 720, 420}, 35, F::SansSerif, "f MPa"},
+        {box::f, K::InputBox, "Frame3", "215", {1650, 412, 720, 420}, 35, F::SansSerif, "f MPa"},
         {"Label17", K::Label, "Frame3", "fv", {2670, 465, 360, 300}, 38, F::SansSerif},
-        {"TxtFv", K::InputBox, "Frame3", "125", {2970, 412, 720, 420}, 37, F::SansSerif, "fv MPa"},
+        {box::fv, K::InputBox, "Frame3", "125", {2970, 412, 720, 420}, 37, F::SansSerif, "fv MPa"},
         {"Label23", K::Label, "Frame3", "MPa", {3780, 480, 600, 285}, 39, F::SansSerif},
         // Inside Frame1, from its outer top-left corner
         {"Label18(19)", K::Label, "Frame1", "基本风压", {465, 435, 990, 315}, 24, F::SansSerif},
-        {"TxtWind", K::InputBox, "Frame1", "0.4", {1560, 397, 1140, 390}, 18, F::Song, "基本风压 kN/m^2"},
+        {box::windPressure, K::InputBox, "Frame1", "0.4", {1560, 397, 1140, 390}, 18, F::Song, "基本风压 kN/m^2"},
         {"Label18(15)", K::Label, "Frame1", "kN/m^2", {2850, 435, 960, 315}, 21, F::SansSerif},
         {"Label18(18)", K::Label, "Frame1", "墙板自重", {480, 956, 975, 315}, 23, F::SansSerif},
-        {"TxtDead", K::InputBox, "Frame1", "0.3", {1560, 918, 1140, 390}, 17, F::Song, "墙板自重 kN/m^2"},
+        {box::wallWeight, K::InputBox, "Frame1", "0.3", {1560, 918, 1140, 390}, 17, F::Song, "墙板自重 kN/m^2"},
         {"Label18(14)", K::Label, "Frame1", "kN/m^2", {2850, 960, 840, 315}, 20, F::SansSerif},
         {"Label18(17)", K::Label, "Frame1", "Vandrel间距", {240, 1478, 1215, 315}, 22, F::SansSerif},
-        {"TxtSpace", K::InputBox, "Frame1", "6", {1560, 1440, 1140, 390}, 16, F::Song, "Vandrel间距 m"},
+        {box::columnSpacing, K::InputBox, "Frame1", "6", {1560, 1440, 1140, 390}, 16, F::Song, "Vandrel间距 m"},
         {"Label18(13)", K::Label, "Frame1", "m", {2850, 1485, 345, 315}, 19, F::SansSerif},
         // Inside Frame4, from its outer top-left corner
         {"Option1(0)", K::OptionButton, "Frame4", "简支", {645, 420, 900, 240}, 56, F::Song},
         {"Option1(1)", K::OptionButton, "Frame4", "悬臂", {1950, 420, 900, 240}, 57, F::Song},
         // Inside Frame5, from its outer top-left corner
         {"Label10", K::Label, "Frame5", "面内", {345, 442, 510, 300}, 31, F::Song},
-        {"TxtStressx", K::ResultBox, "Frame5", "", {975, 390, 870, 405}, 30, F::SansSerif, "面内 Mpa"},
+        {box::stressInPlane, K::ResultBox, "Frame5", "", {975, 390, 870, 405}, 30, F::SansSerif, "面内 Mpa"},
         {"Label11", K::Label, "Frame5", "Mpa", {1935, 442, 510, 300}, 32, F::SansSerif},
         {"Label12", K::Label, "Frame5", "面外", {345, 971, 510, 300}, 33, F::Song},
-        {"TxtStressy", K::ResultBox, "Frame5", "", {975, 911, 870, 420}, 29, F::SansSerif, "面外 MPa"},
+        {box::stressOutOfPlane, K::ResultBox, "Frame5", "", {975, 911, 870, 420}, 29, F::SansSerif, "面外 MPa"},
         {"Label14", K::Label, "Frame5", "MPa", {1935, 971, 510, 300}, 34, F::SansSerif},
         {"Label3", K::Label, "Frame5", "挠度", {345, 1507, 510, 300}, 49, F::Song},
-        {"TxtDeflection", K::ResultBox, "Frame5", "", {975, 1447, 870, 420}, 47, F::SansSerif, "挠度 mm"},
+        {box::deflection, K::ResultBox, "Frame5", "", {975, 1447, 870, 420}, 47, F::SansSerif, "挠度 mm"},
         {"Label1", K::Label, "Frame5", "mm", {1935, 1507, 510, 300}, 48, F::SansSerif},
         {"Label7", K::Label, "Frame5", "跨挠比", {120, 2043, 735, 300}, 51, F::Song},
-        {"TxtRatio", K::ResultBox, "Frame5", "", {975, 1983, 870, 420}, 50, F::SansSerif, "跨挠比"},
+        {box::spanRatio, K::ResultBox, "Frame5", "", {975, 1983, 870, 420}, 50, F::SansSerif, "跨挠比"},
         {"Label19", K::Label, "Frame5", "自重", {345, 2580, 510, 300}, 54, F::Song},
-        {"TxtDeadweight", K::ResultBox, "Frame5", "", {975, 2520, 870, 420}, 52, F::SansSerif, "自重 kg"},
+        {box::selfWeight, K::ResultBox, "Frame5", "", {975, 2520, 870, 420}, 52, F::SansSerif, "自重 kg"},
         {"Label13", K::Label, "Frame5", "kg", {1935, 2580, 510, 300}, 53, F::SansSerif},
         // clang-format on
     });
 }();
+
+// The control of that name, or nullptr. (Iterators rather than std::ranges: the web build's
+// library has no ranges algorithms.)
+constexpr const ControlSpec* findControl(std::string_view name)
+{
+    const auto* const it = std::find_if(form1Controls.begin(), form1Controls.end(),
+                                        [name](const ControlSpec& control) { return control.name == name; });
+    return it == form1Controls.end() ? nullptr : it;
+}
+
+// The boxes the calculation reads and writes are the table's controls of their kind, all of them
+// and no others: a box renamed on one side only would read as empty, or never show its result.
+constexpr bool areTheBoxesOfKind(const auto& boxes, auto nameOf, ControlKind kind)
+{
+    const auto isBox = [&](const auto& box) {
+        const ControlSpec* control = findControl(nameOf(box));
+        return control != nullptr && control->kind == kind;
+    };
+    const auto isNamed = [&](const ControlSpec& control) {
+        return control.kind != kind
+               || std::any_of(boxes.begin(), boxes.end(), [&](const auto& box) { return nameOf(box) == control.name; });
+    };
+    return std::all_of(boxes.begin(), boxes.end(), isBox)
+           && std::all_of(form1Controls.begin(), form1Controls.end(), isNamed);
+}
+static_assert(areTheBoxesOfKind(
+    calc::inputBoxes, [](const calc::InputBox& box) { return box.name; }, ControlKind::InputBox));
+static_assert(areTheBoxesOfKind(
+    calc::resultBoxes, [](std::string_view name) { return name; }, ControlKind::ResultBox));
 
 } // namespace form
