@@ -4,6 +4,7 @@
 // Time from a press of "计算" to the five result boxes holding their texts and the window
 // repainted. The goal is one frame of a 60 Hz screen; the figure is reported, never enforced,
 // because it says as much about the machine as about the program.
+#include "calc/box_names.h"
 #include "ui/form1.h"
 
 #include <QApplication>
@@ -14,6 +15,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <string_view>
 #include <vector>
 
 int main(int argc, char* argv[])
@@ -26,13 +28,9 @@ int main(int argc, char* argv[])
         return 1;
     }
     auto* calculate = form.findChild<QPushButton*>(QStringLiteral("Command1"));
-    const QList<QLineEdit*> results = {
-        form.findChild<QLineEdit*>(QStringLiteral("TxtStressx")),
-        form.findChild<QLineEdit*>(QStringLiteral("TxtStressy")),
-        form.findChild<QLineEdit*>(QStringLiteral("TxtDeflection")),
-        form.findChild<QLineEdit*>(QStringLiteral("TxtRatio")),
-        form.findChild<QLineEdit*>(QStringLiteral("TxtDeadweight")),
-    };
+    QList<QLineEdit*> results;
+    for (const std::string_view name : calc::resultBoxes)
+        results << form.findChild<QLineEdit*>(QString::fromUtf8(name.data(), qsizetype(name.size())));
     if (!calculate || results.contains(nullptr)) {
         std::fprintf(stderr, "click_to_result: the window lacks 计算 or a result box\n");
         return 1;

@@ -24,4 +24,17 @@ constexpr PixelRect toPixels(const TwipRect& r)
     return {twipsToPixels(r.left), twipsToPixels(r.top), twipsToPixels(r.width), twipsToPixels(r.height)};
 }
 
+// Where a control stands on the window's client area, in pixels: its own place moved by that of
+// each group box holding it, every one rounded to pixels on its own as the window places them.
+constexpr PixelRect placedOnWindow(const ControlSpec& control)
+{
+    PixelRect placed = toPixels(control.rect);
+    for (const ControlSpec* box = findControl(control.container); box != nullptr; box = findControl(box->container)) {
+        const PixelRect origin = toPixels(box->rect);
+        placed.left += origin.left;
+        placed.top += origin.top;
+    }
+    return placed;
+}
+
 } // namespace form

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 
 // Whole runs through the text interface, as the window makes them.
+#include "calc/box_names.h"
 #include "calc/calculation.h"
 
 #include <gtest/gtest.h>
@@ -12,14 +13,25 @@
 
 namespace {
 
+namespace box = calc::box;
+
 using Texts = std::map<std::string, std::string>;
 using Writes = std::vector<std::pair<std::string, std::string>>;
 
 Texts defaultTexts()
 {
-    return {{"TxtWind", "0.4"}, {"TxtSpace", "6"}, {"TxtDead", "0.3"}, {"txtfy", "235"},
-            {"TxtF", "215"},    {"TxtFv", "125"},  {"Txtb", "200"},    {"Txth", "400"},
-            {"Txttf", "10"},    {"Txttw", "6"},    {"TxtHeight", "9"}, {"TxtSSpace", "6"}};
+    return {{box::windPressure, "0.4"},
+            {box::columnSpacing, "6"},
+            {box::wallWeight, "0.3"},
+            {box::fy, "235"},
+            {box::f, "215"},
+            {box::fv, "125"},
+            {box::b, "200"},
+            {box::h, "400"},
+            {box::tf, "10"},
+            {box::tw, "6"},
+            {box::height, "9"},
+            {box::bracingSpacing, "6"}};
 }
 
 struct Outcome {
@@ -38,13 +50,11 @@ Outcome run(const Texts& changes, int mode = calc::SimplySupported)
     return r;
 }
 
-const std::vector<std::string> resultOrder = {"TxtStressx", "TxtStressy", "TxtDeadweight", "TxtDeflection", "TxtRatio"};
-
 struct WholeRun {
     const char* name;
     Texts changes;
     int mode;
-    std::vector<std::string> shown; // in result order
+    std::vector<std::string> shown; // in the order of calc::resultBoxes
 };
 
 void PrintTo(const WholeRun& c, std::ostream* os)
@@ -61,8 +71,8 @@ TEST_P(WholeRunTest, WritesAllFiveBoxesInOrder)
     ASSERT_FALSE(r.fault.has_value());
     ASSERT_EQ(r.writes.size(), 5u);
     for (std::size_t i = 0; i < 5; ++i) {
-        EXPECT_EQ(r.writes[i].first, resultOrder[i]);
-        EXPECT_EQ(r.writes[i].second, c.shown[i]) << resultOrder[i];
+        EXPECT_EQ(r.writes[i].first, calc::resultBoxes[i]);
+        EXPECT_EQ(r.writes[i].second, c.shown[i]) << calc::resultBoxes[i];
     }
 }
 
@@ -71,36 +81,37 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         WholeRun{"Defaults", {}, 1, {" 39.02", " 61.66", " 443.7", " 5.4", " 1666.6"}},
         WholeRun{"DefaultsCantilever", {}, 2, {" 152.99", " 238.23", " 443.7", " 52.6", " 171.1"}},
-        WholeRun{"ThinWeb", {{"Txttw", "3"}}, 1, {" 43.15", " 66.27", " 363.1", " 5.9", " 1525.4"}},
+        WholeRun{"ThinWeb", {{box::tw, "3"}}, 1, {" 43.15", " 66.27", " 363.1", " 5.9", " 1525.4"}},
         WholeRun{"WholeWebCompressed",
-                 {{"Txttw", "3"}, {"TxtWind", "0.02"}, {"TxtDead", "2.0"}},
+                 {{box::tw, "3"}, {box::windPressure, "0.02"}, {box::wallWeight, "2.0"}},
                  1,
                  {" 16.52", " 37.02", " 363.1", " .3", " 30000"}},
         WholeRun{"DeepSlenderWeb",
-                 {{"Txth", "800"}, {"Txttw", "4"}, {"TxtWind", "0.6"}},
+                 {{box::h, "800"}, {box::tw, "4"}, {box::windPressure, "0.6"}},
                  1,
                  {" 30.11", " 59.58", " 503", " 1.8", " 5000"}},
-        WholeRun{"ShortBracing", {{"TxtSSpace", "3"}}, 1, {" 39.02", " 42.35", " 443.7", " 5.4", " 1666.6"}},
-        WholeRun{"Q345", {{"txtfy", "345"}}, 1, {" 39.02", " 84.51", " 443.7", " 5.4", " 1666.6"}},
+        WholeRun{"ShortBracing", {{box::bracingSpacing, "3"}}, 1, {" 39.02", " 42.35", " 443.7", " 5.4", " 1666.6"}},
+        WholeRun{"Q345", {{box::fy, "345"}}, 1, {" 39.02", " 84.51", " 443.7", " 5.4", " 1666.6"}},
         WholeRun{"TallCantilever",
-                 {{"TxtHeight", "12"}, {"TxtSSpace", "4"}},
+                 {{box::height, "12"}, {box::bracingSpacing, "4"}},
                  2,
                  {" 290.02", " 348.37", " 591.6", " 178.4", " 67.2"}},
         // Any mode other than 1 is a cantilever.
         WholeRun{"UnknownModeIsCantilever", {}, 7, {" 152.99", " 238.23", " 443.7", " 52.6", " 171.1"}},
         // Strengths f and fv are only shown to the user; no result depends on them.
         WholeRun{"DesignStrengthsIgnored",
-                 {{"TxtF", "abc"}, {"TxtFv", "-1E300"}},
+                 {{box::f, "abc"}, {box::fv, "-1E300"}},
                  1,
                  {" 39.02", " 61.66", " 443.7", " 5.4", " 1666.6"}},
         // Text as typed: padding, a unit after the number, a full-width Chinese input method.
-        WholeRun{"TypedTexts",
-                 {{"TxtWind", " 0.4 "}, {"TxtSpace", "6m"}, {"TxtDead", "０。３"}, {"Txth", "&H190"}},
-                 1,
-                 {" 39.02", " 61.66", " 443.7", " 5.4", " 1666.6"}},
+        WholeRun{
+            "TypedTexts",
+            {{box::windPressure, " 0.4 "}, {box::columnSpacing, "6m"}, {box::wallWeight, "０。３"}, {box::h, "&H190"}},
+            1,
+            {" 39.02", " 61.66", " 443.7", " 5.4", " 1666.6"}},
         // Suction instead of pressure runs through the same formulas with no check of sign; the
         // deflection −5.4807 mm rounds down to −5.5 and the ratio follows it.
-        WholeRun{"NegativeWind", {{"TxtWind", "-0.4"}}, 1, {"-35.93", "-53.24", " 443.7", "-5.5", "-1636.4"}}),
+        WholeRun{"NegativeWind", {{box::windPressure, "-0.4"}}, 1, {"-35.93", "-53.24", " 443.7", "-5.5", "-1636.4"}}),
     [](const testing::TestParamInfo<WholeRun>& info) { return std::string(info.param.name); });
 
 struct FaultCase {
@@ -126,7 +137,7 @@ TEST_P(FaultTest, StopsWhereTheFaultHappensKeepingEarlierResults)
     EXPECT_EQ(*r.fault, c.fault);
     ASSERT_EQ(r.writes.size(), c.resultsBeforeFault);
     for (std::size_t i = 0; i < r.writes.size(); ++i)
-        EXPECT_EQ(r.writes[i].first, resultOrder[i]);
+        EXPECT_EQ(r.writes[i].first, calc::resultBoxes[i]);
     for (const auto& [box, text] : r.writes) {
         EXPECT_EQ(text.find("inf"), std::string::npos) << box;
         EXPECT_EQ(text.find("nan"), std::string::npos) << box;
@@ -136,30 +147,33 @@ TEST_P(FaultTest, StopsWhereTheFaultHappensKeepingEarlierResults)
 INSTANTIATE_TEST_SUITE_P(
     Calculation, FaultTest,
     testing::Values(
-        FaultCase{"NoLoadAtAll", {{"TxtWind", "0"}, {"TxtDead", "0"}}, 1, calc::Fault::DivisionByZero, 0},
-        FaultCase{"NoWindGivesZeroDeflection", {{"TxtWind", "0"}}, 1, calc::Fault::DivisionByZero, 4},
-        FaultCase{"NoBracingSpacing", {{"TxtSSpace", "0"}}, 1, calc::Fault::DivisionByZero, 1},
-        FaultCase{"YieldStrengthNotANumber", {{"txtfy", "abc"}}, 1, calc::Fault::DivisionByZero, 0},
-        FaultCase{"NegativeYieldStrength", {{"txtfy", "-235"}}, 1, calc::Fault::InvalidArgument, 0},
-        FaultCase{"NoWeb", {{"Txttw", "0"}}, 1, calc::Fault::DivisionByZero, 0},
-        FaultCase{"NoDepth", {{"Txth", "0"}}, 2, calc::Fault::DivisionByZero, 0},
-        FaultCase{"FlangeDoublingOverflows", {{"Txttf", "1E308"}}, 1, calc::Fault::Overflow, 0},
-        FaultCase{"HeightBeyondDoubleRange", {{"TxtHeight", "1E400"}}, 1, calc::Fault::Overflow, 0},
-        FaultCase{"StrengthBeyondDoubleRange", {{"TxtFv", "-1E400"}}, 1, calc::Fault::Overflow, 0},
-        FaultCase{"HexBeyondDoubleRange", {{"Txtb", "&H" + std::string(300, 'F')}}, 1, calc::Fault::Overflow, 0},
+        FaultCase{"NoLoadAtAll", {{box::windPressure, "0"}, {box::wallWeight, "0"}}, 1, calc::Fault::DivisionByZero, 0},
+        FaultCase{"NoWindGivesZeroDeflection", {{box::windPressure, "0"}}, 1, calc::Fault::DivisionByZero, 4},
+        FaultCase{"NoBracingSpacing", {{box::bracingSpacing, "0"}}, 1, calc::Fault::DivisionByZero, 1},
+        FaultCase{"YieldStrengthNotANumber", {{box::fy, "abc"}}, 1, calc::Fault::DivisionByZero, 0},
+        FaultCase{"NegativeYieldStrength", {{box::fy, "-235"}}, 1, calc::Fault::InvalidArgument, 0},
+        FaultCase{"NoWeb", {{box::tw, "0"}}, 1, calc::Fault::DivisionByZero, 0},
+        FaultCase{"NoDepth", {{box::h, "0"}}, 2, calc::Fault::DivisionByZero, 0},
+        FaultCase{"FlangeDoublingOverflows", {{box::tf, "1E308"}}, 1, calc::Fault::Overflow, 0},
+        FaultCase{"HeightBeyondDoubleRange", {{box::height, "1E400"}}, 1, calc::Fault::Overflow, 0},
+        FaultCase{"StrengthBeyondDoubleRange", {{box::fv, "-1E400"}}, 1, calc::Fault::Overflow, 0},
+        FaultCase{"HexBeyondDoubleRange", {{box::b, "&H" + std::string(300, 'F')}}, 1, calc::Fault::Overflow, 0},
         // Pure suction bending: the two web edge stresses cancel under the compressed depth.
-        FaultCase{
-            "SuctionWithoutWallWeight", {{"TxtWind", "-0.4"}, {"TxtDead", "0"}}, 1, calc::Fault::DivisionByZero, 0},
-        FaultCase{"HugeWindOverflowsAStress", {{"TxtWind", "1E300"}}, 1, calc::Fault::Overflow, 0},
+        FaultCase{"SuctionWithoutWallWeight",
+                  {{box::windPressure, "-0.4"}, {box::wallWeight, "0"}},
+                  1,
+                  calc::Fault::DivisionByZero,
+                  0},
+        FaultCase{"HugeWindOverflowsAStress", {{box::windPressure, "1E300"}}, 1, calc::Fault::Overflow, 0},
         // h³ of the second moment of area is the first value beyond range.
-        FaultCase{"DeepSectionOverflowsAPower", {{"Txth", "1E103"}}, 1, calc::Fault::Overflow, 0},
+        FaultCase{"DeepSectionOverflowsAPower", {{box::h, "1E103"}}, 1, calc::Fault::Overflow, 0},
         // Boxes are read in order and epsilon is formed as soon as fy is read: f and fv come
         // before it, the plate sizes and the height after it.
-        FaultCase{"StrengthsBeforeEpsilon", {{"txtfy", "0"}, {"TxtFv", "1E400"}}, 1, calc::Fault::Overflow, 0},
+        FaultCase{"StrengthsBeforeEpsilon", {{box::fy, "0"}, {box::fv, "1E400"}}, 1, calc::Fault::Overflow, 0},
         FaultCase{
-            "EpsilonBeforePlateSizes", {{"txtfy", "-235"}, {"Txtb", "1E400"}}, 1, calc::Fault::InvalidArgument, 0},
+            "EpsilonBeforePlateSizes", {{box::fy, "-235"}, {box::b, "1E400"}}, 1, calc::Fault::InvalidArgument, 0},
         FaultCase{
-            "EpsilonBeforeLaterBoxes", {{"txtfy", "0"}, {"TxtHeight", "1E400"}}, 1, calc::Fault::DivisionByZero, 0}),
+            "EpsilonBeforeLaterBoxes", {{box::fy, "0"}, {box::height, "1E400"}}, 1, calc::Fault::DivisionByZero, 0}),
     [](const testing::TestParamInfo<FaultCase>& info) { return std::string(info.param.name); });
 
 TEST(Calculation, MissingBoxesReadAsEmpty)
@@ -170,6 +184,17 @@ TEST(Calculation, MissingBoxesReadAsEmpty)
     ASSERT_TRUE(fault.has_value());
     EXPECT_EQ(*fault, calc::Fault::DivisionByZero); // 235 / fy with fy = 0
     EXPECT_TRUE(boxes.empty());
+}
+
+// Each input box fills a field of its own: two boxes sharing a field would leave a number unread.
+TEST(Calculation, EachInputBoxFillsAFieldOfItsOwn)
+{
+    Texts texts;
+    for (std::size_t i = 0; i < calc::inputBoxes.size(); ++i)
+        texts[std::string(calc::inputBoxes[i].name)] = std::to_string(i + 1);
+    const calc::DesignInput in = calc::readDesignInput(texts, calc::SimplySupported);
+    for (std::size_t i = 0; i < calc::inputBoxes.size(); ++i)
+        EXPECT_EQ(in.*calc::inputBoxes[i].field, double(i + 1)) << calc::inputBoxes[i].name;
 }
 
 TEST(Calculation, CheckResultHoldsTheRoundedNumbersOfAStoppedRun)

@@ -25,6 +25,7 @@
 // taken as eight times the simply supported deflection shows 1/1.2 of what it should (a ratio
 // of 1.16 or more), and an Ix without the web's own term is at least 11 % too small over these
 // sections (a ratio of 0.94 or less): each fails every case of its kind.
+#include "calc/box_names.h"
 #include "calc/calculation.h"
 #include "calc/gross_section.h"
 #include "splitmix64.h"
@@ -46,6 +47,8 @@
 #include <vector>
 
 namespace {
+
+namespace box = calc::box;
 
 struct Column {
     double b, h, tf, tw;          // plates [mm]
@@ -80,18 +83,18 @@ std::map<std::string, std::string> texts(const Column& c)
         out << v;
         return out.str();
     };
-    return {{"TxtWind", text(c.windPressure)},
-            {"TxtSpace", text(c.spacing)},
-            {"TxtDead", "0.3"},
-            {"txtfy", "235"},
-            {"TxtF", "215"},
-            {"TxtFv", "125"},
-            {"Txtb", text(c.b)},
-            {"Txth", text(c.h)},
-            {"Txttf", text(c.tf)},
-            {"Txttw", text(c.tw)},
-            {"TxtHeight", text(c.height)},
-            {"TxtSSpace", "3"}};
+    return {{box::windPressure, text(c.windPressure)},
+            {box::columnSpacing, text(c.spacing)},
+            {box::wallWeight, "0.3"},
+            {box::fy, "235"},
+            {box::f, "215"},
+            {box::fv, "125"},
+            {box::b, text(c.b)},
+            {box::h, text(c.h)},
+            {box::tf, text(c.tf)},
+            {box::tw, text(c.tw)},
+            {box::height, text(c.height)},
+            {box::bracingSpacing, "3"}};
 }
 
 // The deflection the window shows for the column [mm], if the run gets that far.
@@ -99,7 +102,7 @@ std::optional<double> shownDeflection(const Column& c)
 {
     std::optional<double> shown;
     calc::runCalculation(texts(c), c.mode, [&](const std::string& box, const std::string& text) {
-        if (box == "TxtDeflection")
+        if (box == box::deflection)
             shown = calc::parseNumber(text);
     });
     return shown;

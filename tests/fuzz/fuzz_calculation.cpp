@@ -6,6 +6,7 @@
 // plain-decimal shortcut onto the character-by-character reading. Every run must end without a
 // crash, hand over its results in the fixed order and never out of it, and write only texts of
 // the display rule's shape.
+#include "calc/box_names.h"
 #include "calc/calculation.h"
 #include "tests/display_shape.h"
 
@@ -17,11 +18,6 @@
 #include <vector>
 
 namespace {
-
-const std::array<std::string, 12> inputBoxes = {"TxtWind", "TxtSpace", "TxtDead", "txtfy", "TxtF",      "TxtFv",
-                                                "Txtb",    "Txth",     "Txttf",   "Txttw", "TxtHeight", "TxtSSpace"};
-const std::array<std::string, 5> resultBoxes
-    = {"TxtStressx", "TxtStressy", "TxtDeadweight", "TxtDeflection", "TxtRatio"};
 
 void require(bool condition)
 {
@@ -48,20 +44,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::map<std::string, std::string> texts;
     std::size_t box = 0;
     std::size_t start = 1;
-    for (std::size_t i = 1; i <= size && box < inputBoxes.size(); ++i) {
+    for (std::size_t i = 1; i <= size && box < calc::inputBoxes.size(); ++i) {
         if (i == size || data[i] == 0x1F) {
-            texts[inputBoxes[box++]] = std::string(bytes.substr(start, i - start));
+            texts[std::string(calc::inputBoxes[box++].name)] = std::string(bytes.substr(start, i - start));
             start = i + 1;
         }
     }
 
     std::vector<std::pair<std::string, std::string>> writes;
     const auto fault = calc::runCalculation(texts, mode, [&](const std::string& name, const std::string& text) {
-        require(writes.size() < resultBoxes.size());
-        require(name == resultBoxes[writes.size()]);
+        require(writes.size() < calc::resultBoxes.size());
+        require(name == calc::resultBoxes[writes.size()]);
         require(vandrel_test::hasDisplayShape(text));
         writes.emplace_back(name, text);
     });
-    require(fault.has_value() || writes.size() == resultBoxes.size());
+    require(fault.has_value() || writes.size() == calc::resultBoxes.size());
     return 0;
 }

@@ -7,6 +7,7 @@
 // characters, faulty inputs and doubles of any size, each with a support mode. It is generated
 // with splitmix64 and integer arithmetic only, so that it is the same everywhere; the programs
 // that compare platforms and the window test run the same cases.
+#include "calc/box_names.h"
 #include "tests/splitmix64.h"
 
 #include <array>
@@ -19,10 +20,6 @@
 namespace vandrel_test {
 
 inline constexpr int generatedCaseCount = 12000;
-
-inline const std::array<std::string, 12> generatedInputBoxes
-    = {"TxtWind", "TxtSpace", "TxtDead", "txtfy", "TxtF",      "TxtFv",
-       "Txtb",    "Txth",     "Txttf",   "Txttw", "TxtHeight", "TxtSSpace"};
 
 class Generator : public vandrel_test::SplitMix64 {
 public:
@@ -79,9 +76,9 @@ public:
     }
 };
 
-using Texts = std::array<std::string, 12>;
+using Texts = std::array<std::string, calc::inputBoxes.size()>;
 
-// A column an engineer could plausibly check: the order of the boxes is that of inputBoxes.
+// A column an engineer could plausibly check: the order of the boxes is that of calc::inputBoxes.
 inline Texts ordinaryColumn(Generator& g)
 {
     static constexpr std::array<const char*, 5> strengths = {"235", "345", "390", "420", "460"};
@@ -207,7 +204,7 @@ inline int supportMode(Generator& g)
 
 struct GeneratedCase {
     int mode;
-    Texts texts; // in the order of generatedInputBoxes
+    Texts texts; // in the order of calc::inputBoxes
 };
 
 // Every case of the list, in its order.

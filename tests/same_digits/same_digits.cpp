@@ -55,7 +55,7 @@ std::string runCase(int index, const vandrel_test::GeneratedCase& generated)
     std::map<std::string, std::string> boxes;
     std::string line = std::to_string(index) + " mode " + std::to_string(mode);
     for (std::size_t i = 0; i < texts.size(); ++i) {
-        boxes[vandrel_test::generatedInputBoxes[i]] = texts[i];
+        boxes[std::string(calc::inputBoxes[i].name)] = texts[i];
         line += " | " + escaped(texts[i]);
     }
     line += " ||";

@@ -7,6 +7,8 @@
 #include "ui/result_box.h"
 #include "ui/section_picture.h"
 #include "tests/ui/dialog_catcher.h"
+#include "calc/box_names.h"
+#include "form/twips.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -31,7 +33,11 @@
 
 namespace {
 
-const QStringList resultBoxes = {"TxtStressx", "TxtStressy", "TxtDeflection", "TxtRatio", "TxtDeadweight"};
+namespace box = calc::box;
+
+// Top to bottom, as on screen.
+const QStringList resultBoxes
+    = {box::stressInPlane, box::stressOutOfPlane, box::deflection, box::spanRatio, box::selfWeight};
 
 // A drawing as checked in under tests/ui/reference, looked at and found to match its description.
 QImage reference(const QString& name)
@@ -88,6 +94,7 @@ private slots:
     void freshWindowShowsDefaults();
     void controlsStandWhereTheLayoutPutsThem_data();
     void controlsStandWhereTheLayoutPutsThem();
+    void controlsStandOnTheWindowWherePlacedOnWindowSays();
     void captionsFitTheirRectanglesInInstalledFaces();
     void tabVisitsControlsInTabOrder();
     void arrowKeysMoveTheSupportChoice();
@@ -170,10 +177,18 @@ void Form1Test::freshWindowShowsDefaults()
     QVERIFY(m_form->windowIcon().availableSizes().contains(QSize(16, 16)));
     QVERIFY(m_form->windowIcon().availableSizes().contains(QSize(32, 32)));
 
-    const QList<QPair<QString, QString>> defaults
-        = {{"TxtWind", "0.4"}, {"TxtDead", "0.3"}, {"TxtSpace", "6"},  {"txtfy", "235"},
-           {"TxtF", "215"},    {"TxtFv", "125"},   {"Txtb", "200"},    {"Txth", "400"},
-           {"Txttf", "10"},    {"Txttw", "6"},     {"TxtHeight", "9"}, {"TxtSSpace", "6"}};
+    const QList<QPair<QString, QString>> defaults = {{box::windPressure, "0.4"},
+                                                     {box::wallWeight, "0.3"},
+                                                     {box::columnSpacing, "6"},
+                                                     {box::fy, "235"},
+                                                     {box::f, "215"},
+                                                     {box::fv, "125"},
+                                                     {box::b, "200"},
+                                                     {box::h, "400"},
+                                                     {box::tf, "10"},
+                                                     {box::tw, "6"},
+                                                     {box::height, "9"},
+                                                     {box::bracingSpacing, "6"}};
     for (const auto& [box, value] : defaults)
         QCOMPARE(text(box), value);
     QCOMPARE(results(), QStringList(5, QString()));
@@ -207,70 +222,61 @@ void Form1Test::controlsStandWhereTheLayoutPutsThem_data()
                               << "" << QStringLiteral("退出") << QRect(386, 415, 105, 33);
     QTest::newRow("Label5") << "Label5"
                             << "Frame2" << QStringLiteral("b") << QRect(32, 34, 9, 25);
-    QTest::newRow("Txtb") << "Txtb"
-                          << "Frame2" << QStringLiteral("200") << QRect(48, 32, 46, 28);
+    QTest::newRow(box::b) << box::b << "Frame2" << QStringLiteral("200") << QRect(48, 32, 46, 28);
     QTest::newRow("Label18(3)") << "Label18(3)"
                                 << "Frame2" << QStringLiteral("mm；") << QRect(100, 36, 42, 21);
     QTest::newRow("Label2") << "Label2"
                             << "Frame2" << QStringLiteral("tf") << QRect(183, 34, 18, 25);
-    QTest::newRow("Txttf") << "Txttf"
-                           << "Frame2" << QStringLiteral("10") << QRect(206, 32, 46, 28);
+    QTest::newRow(box::tf) << box::tf << "Frame2" << QStringLiteral("10") << QRect(206, 32, 46, 28);
     QTest::newRow("Label18(9)") << "Label18(9)"
                                 << "Frame2" << QStringLiteral("mm；") << QRect(258, 36, 33, 21);
     QTest::newRow("Label6") << "Label6"
                             << "Frame2" << QStringLiteral("h ") << QRect(32, 70, 18, 25);
-    QTest::newRow("Txth") << "Txth"
-                          << "Frame2" << QStringLiteral("400") << QRect(48, 68, 46, 28);
+    QTest::newRow(box::h) << box::h << "Frame2" << QStringLiteral("400") << QRect(48, 68, 46, 28);
     QTest::newRow("Label18(7)") << "Label18(7)"
                                 << "Frame2" << QStringLiteral("mm；") << QRect(100, 72, 42, 21);
     QTest::newRow("Label8") << "Label8"
                             << "Frame2" << QStringLiteral("tw") << QRect(183, 70, 18, 25);
-    QTest::newRow("Txttw") << "Txttw"
-                           << "Frame2" << QStringLiteral("6") << QRect(206, 68, 46, 28);
+    QTest::newRow(box::tw) << box::tw << "Frame2" << QStringLiteral("6") << QRect(206, 68, 46, 28);
     QTest::newRow("Label18(8)") << "Label18(8)"
                                 << "Frame2" << QStringLiteral("mm；") << QRect(258, 72, 33, 21);
     QTest::newRow("Label25") << "Label25"
                              << "Frame2" << QStringLiteral("柱高") << QRect(11, 108, 39, 20);
-    QTest::newRow("TxtHeight") << "TxtHeight"
-                               << "Frame2" << QStringLiteral("9") << QRect(48, 104, 46, 28);
+    QTest::newRow(box::height) << box::height << "Frame2" << QStringLiteral("9") << QRect(48, 104, 46, 28);
     QTest::newRow("Label26") << "Label26"
                              << "Frame2" << QStringLiteral("m") << QRect(100, 109, 23, 19);
     QTest::newRow("Label16") << "Label16"
                              << "Frame2" << QStringLiteral("支撑间距") << QRect(136, 108, 65, 20);
-    QTest::newRow("TxtSSpace") << "TxtSSpace"
-                               << "Frame2" << QStringLiteral("6") << QRect(206, 104, 46, 28);
+    QTest::newRow(box::bracingSpacing) << box::bracingSpacing << "Frame2" << QStringLiteral("6")
+                                       << QRect(206, 104, 46, 28);
     QTest::newRow("Label24") << "Label24"
                              << "Frame2" << QStringLiteral("m") << QRect(258, 109, 27, 19);
     QTest::newRow("Label9") << "Label9"
                             << "Frame3" << QStringLiteral("fy") << QRect(12, 31, 24, 20);
-    QTest::newRow("txtfy") << "txtfy"
-                           << "Frame3" << QStringLiteral("235") << QRect(28, 27, 48, 28);
+    QTest::newRow(box::fy) << box::fy << "Frame3" << QStringLiteral("235") << QRect(28, 27, 48, 28);
     QTest::newRow("Label15") << "Label15"
                              << "Frame3" << QStringLiteral("f") << QRect(94, 31, 24, 20);
-    QTest::newRow("TxtF") << "TxtF"
-                          << "Frame3" << QStringLiteral("215") << QRect(110, 27, 48, 28);
+    QTest::newRow(box::f) << box::f << "Frame3" << QStringLiteral("215") << QRect(110, 27, 48, 28);
     QTest::newRow("Label17") << "Label17"
                              << "Frame3" << QStringLiteral("fv") << QRect(178, 31, 24, 20);
-    QTest::newRow("TxtFv") << "TxtFv"
-                           << "Frame3" << QStringLiteral("125") << QRect(198, 27, 48, 28);
+    QTest::newRow(box::fv) << box::fv << "Frame3" << QStringLiteral("125") << QRect(198, 27, 48, 28);
     QTest::newRow("Label23") << "Label23"
                              << "Frame3" << QStringLiteral("MPa") << QRect(252, 32, 40, 19);
     QTest::newRow("Label18(19)") << "Label18(19)"
                                  << "Frame1" << QStringLiteral("基本风压") << QRect(31, 29, 66, 21);
-    QTest::newRow("TxtWind") << "TxtWind"
-                             << "Frame1" << QStringLiteral("0.4") << QRect(104, 26, 76, 26);
+    QTest::newRow(box::windPressure) << box::windPressure << "Frame1" << QStringLiteral("0.4")
+                                     << QRect(104, 26, 76, 26);
     QTest::newRow("Label18(15)") << "Label18(15)"
                                  << "Frame1" << QStringLiteral("kN/m^2") << QRect(190, 29, 64, 21);
     QTest::newRow("Label18(18)") << "Label18(18)"
                                  << "Frame1" << QStringLiteral("墙板自重") << QRect(32, 64, 65, 21);
-    QTest::newRow("TxtDead") << "TxtDead"
-                             << "Frame1" << QStringLiteral("0.3") << QRect(104, 61, 76, 26);
+    QTest::newRow(box::wallWeight) << box::wallWeight << "Frame1" << QStringLiteral("0.3") << QRect(104, 61, 76, 26);
     QTest::newRow("Label18(14)") << "Label18(14)"
                                  << "Frame1" << QStringLiteral("kN/m^2") << QRect(190, 64, 56, 21);
     QTest::newRow("Label18(17)") << "Label18(17)"
                                  << "Frame1" << QStringLiteral("Vandrel间距") << QRect(16, 99, 81, 21);
-    QTest::newRow("TxtSpace") << "TxtSpace"
-                              << "Frame1" << QStringLiteral("6") << QRect(104, 96, 76, 26);
+    QTest::newRow(box::columnSpacing) << box::columnSpacing << "Frame1" << QStringLiteral("6")
+                                      << QRect(104, 96, 76, 26);
     QTest::newRow("Label18(13)") << "Label18(13)"
                                  << "Frame1" << QStringLiteral("m") << QRect(190, 99, 23, 21);
     QTest::newRow("Option1(0)") << "Option1(0)"
@@ -279,30 +285,26 @@ void Form1Test::controlsStandWhereTheLayoutPutsThem_data()
                                 << "Frame4" << QStringLiteral("悬臂") << QRect(130, 28, 60, 16);
     QTest::newRow("Label10") << "Label10"
                              << "Frame5" << QStringLiteral("面内") << QRect(23, 29, 34, 20);
-    QTest::newRow("TxtStressx") << "TxtStressx"
-                                << "Frame5" << QStringLiteral("") << QRect(65, 26, 58, 27);
+    QTest::newRow(box::stressInPlane) << box::stressInPlane << "Frame5" << QStringLiteral("") << QRect(65, 26, 58, 27);
     QTest::newRow("Label11") << "Label11"
                              << "Frame5" << QStringLiteral("Mpa") << QRect(129, 29, 34, 20);
     QTest::newRow("Label12") << "Label12"
                              << "Frame5" << QStringLiteral("面外") << QRect(23, 65, 34, 20);
-    QTest::newRow("TxtStressy") << "TxtStressy"
-                                << "Frame5" << QStringLiteral("") << QRect(65, 61, 58, 28);
+    QTest::newRow(box::stressOutOfPlane) << box::stressOutOfPlane << "Frame5" << QStringLiteral("")
+                                         << QRect(65, 61, 58, 28);
     QTest::newRow("Label14") << "Label14"
                              << "Frame5" << QStringLiteral("MPa") << QRect(129, 65, 34, 20);
     QTest::newRow("Label3") << "Label3"
                             << "Frame5" << QStringLiteral("挠度") << QRect(23, 100, 34, 20);
-    QTest::newRow("TxtDeflection") << "TxtDeflection"
-                                   << "Frame5" << QStringLiteral("") << QRect(65, 96, 58, 28);
+    QTest::newRow(box::deflection) << box::deflection << "Frame5" << QStringLiteral("") << QRect(65, 96, 58, 28);
     QTest::newRow("Label1") << "Label1"
                             << "Frame5" << QStringLiteral("mm") << QRect(129, 100, 34, 20);
     QTest::newRow("Label7") << "Label7"
                             << "Frame5" << QStringLiteral("跨挠比") << QRect(8, 136, 49, 20);
-    QTest::newRow("TxtRatio") << "TxtRatio"
-                              << "Frame5" << QStringLiteral("") << QRect(65, 132, 58, 28);
+    QTest::newRow(box::spanRatio) << box::spanRatio << "Frame5" << QStringLiteral("") << QRect(65, 132, 58, 28);
     QTest::newRow("Label19") << "Label19"
                              << "Frame5" << QStringLiteral("自重") << QRect(23, 172, 34, 20);
-    QTest::newRow("TxtDeadweight") << "TxtDeadweight"
-                                   << "Frame5" << QStringLiteral("") << QRect(65, 168, 58, 28);
+    QTest::newRow(box::selfWeight) << box::selfWeight << "Frame5" << QStringLiteral("") << QRect(65, 168, 58, 28);
     QTest::newRow("Label13") << "Label13"
                              << "Frame5" << QStringLiteral("kg") << QRect(129, 172, 34, 20);
 }
@@ -326,6 +328,19 @@ void Form1Test::controlsStandWhereTheLayoutPutsThem()
         QCOMPARE(button->text(), caption);
     else if (auto* edit = qobject_cast<QLineEdit*>(widget))
         QCOMPARE(edit->text(), caption);
+}
+
+// What the scripts click: every control of the table where form::placedOnWindow puts it, on the
+// window's client area.
+void Form1Test::controlsStandOnTheWindowWherePlacedOnWindowSays()
+{
+    for (const form::ControlSpec& spec : form::form1Controls) {
+        const QString name = QString::fromUtf8(spec.name.data(), qsizetype(spec.name.size()));
+        const QWidget* widget = find(name);
+        const form::PixelRect placed = form::placedOnWindow(spec);
+        const QRect shown(widget->mapTo(m_form.get(), QPoint(0, 0)), widget->size());
+        QVERIFY2(shown == QRect(placed.left, placed.top, placed.width, placed.height), qPrintable(name));
+    }
 }
 
 void Form1Test::captionsFitTheirRectanglesInInstalledFaces()
@@ -369,10 +384,27 @@ void Form1Test::captionsFitTheirRectanglesInInstalledFaces()
 
 void Form1Test::tabVisitsControlsInTabOrder()
 {
-    const QStringList expected
-        = {"Command1",  "Command2",  "Txtb",          "Txttw",      "Txttf",         "Txth",       "TxtSpace",
-           "TxtDead",   "TxtWind",   "txtfy",         "TxtStressy", "TxtStressx",    "TxtF",       "TxtFv",
-           "TxtSSpace", "TxtHeight", "TxtDeflection", "TxtRatio",   "TxtDeadweight", "Option1(0)", "Command1"};
+    const QStringList expected = {"Command1",
+                                  "Command2",
+                                  box::b,
+                                  box::tw,
+                                  box::tf,
+                                  box::h,
+                                  box::columnSpacing,
+                                  box::wallWeight,
+                                  box::windPressure,
+                                  box::fy,
+                                  box::stressOutOfPlane,
+                                  box::stressInPlane,
+                                  box::f,
+                                  box::fv,
+                                  box::bracingSpacing,
+                                  box::height,
+                                  box::deflection,
+                                  box::spanRatio,
+                                  box::selfWeight,
+                                  "Option1(0)",
+                                  "Command1"};
     QStringList visited = {QApplication::focusWidget()->objectName()};
     for (qsizetype i = 1; i < expected.size(); ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -382,7 +414,7 @@ void Form1Test::tabVisitsControlsInTabOrder()
 
     // With "悬臂" selected the option group's one stop is on it.
     find<QRadioButton>("Option1(1)")->click();
-    find("TxtDeadweight")->setFocus();
+    find(box::selfWeight)->setFocus();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("Option1(1)"));
 }
@@ -436,8 +468,8 @@ void Form1Test::faultKeepsEarlierBoxesNewAndLaterBoxesOld()
 {
     calculate();
     const QStringList before = results();
-    setInput("TxtWind", "0.5");
-    setInput("TxtSSpace", "0"); // the out-of-plane check divides by a zero slenderness
+    setInput(box::windPressure, "0.5");
+    setInput(box::bracingSpacing, "0"); // the out-of-plane check divides by a zero slenderness
     calculate();
 
     const QStringList messages = m_dialogs->takeTexts();
@@ -445,7 +477,7 @@ void Form1Test::faultKeepsEarlierBoxesNewAndLaterBoxesOld()
     QVERIFY2(messages.first().startsWith(QStringLiteral("Vandrel设计\n")), qPrintable(messages.first()));
     QVERIFY2(messages.first().contains(QStringLiteral("除数为零")), qPrintable(messages.first()));
     QVERIFY2(messages.first().endsWith(QStringLiteral("\n[确定]")), qPrintable(messages.first()));
-    QCOMPARE(text("TxtStressx"), QStringLiteral(" 48.39"));
+    QCOMPARE(text(box::stressInPlane), QStringLiteral(" 48.39"));
     for (const QString& box : resultBoxes.mid(1))
         QCOMPARE(text(box), before[resultBoxes.indexOf(box)]);
     QVERIFY(m_form->isVisible());
@@ -456,14 +488,10 @@ void Form1Test::faultMessageNamesTheFault_data()
     QTest::addColumn<QString>("box");
     QTest::addColumn<QString>("input");
     QTest::addColumn<QString>("fault");
-    QTest::newRow("number beyond range") << "TxtHeight"
-                                         << "1E400" << QStringLiteral("数值溢出");
-    QTest::newRow("power beyond range") << "Txth"
-                                        << "1E103" << QStringLiteral("数值溢出");
-    QTest::newRow("negative fy") << "txtfy"
-                                 << "-235" << QStringLiteral("无效参数（负数开平方）");
-    QTest::newRow("no web") << "Txttw"
-                            << "0" << QStringLiteral("除数为零");
+    QTest::newRow("number beyond range") << box::height << "1E400" << QStringLiteral("数值溢出");
+    QTest::newRow("power beyond range") << box::h << "1E103" << QStringLiteral("数值溢出");
+    QTest::newRow("negative fy") << box::fy << "-235" << QStringLiteral("无效参数（负数开平方）");
+    QTest::newRow("no web") << box::tw << "0" << QStringLiteral("除数为零");
 }
 
 void Form1Test::faultMessageNamesTheFault()
@@ -492,16 +520,52 @@ void Form1Test::fontsFollowTheirRoles()
     const QList<Role> roles = {
         {{"MS Sans Serif", "DejaVu Sans", "WenQuanYi Micro Hei"},
          16,
-         {"Frame2",      "Frame1",      "Label5",        "Txtb",        "Label18(3)",  "Label2",        "Txttf",
-          "Label18(9)",  "Label6",      "Txth",          "Label18(7)",  "Label8",      "Txttw",         "Label18(8)",
-          "Label25",     "TxtHeight",   "Label26",       "Label16",     "TxtSSpace",   "Label24",       "Label9",
-          "txtfy",       "Label15",     "TxtF",          "Label17",     "TxtFv",       "Label23",       "Label18(19)",
-          "Label18(15)", "Label18(18)", "Label18(14)",   "Label18(17)", "Label18(13)", "TxtStressx",    "Label11",
-          "TxtStressy",  "Label14",     "TxtDeflection", "Label1",      "TxtRatio",    "TxtDeadweight", "Label13"}},
+         {"Frame2",
+          "Frame1",
+          "Label5",
+          box::b,
+          "Label18(3)",
+          "Label2",
+          box::tf,
+          "Label18(9)",
+          "Label6",
+          box::h,
+          "Label18(7)",
+          "Label8",
+          box::tw,
+          "Label18(8)",
+          "Label25",
+          box::height,
+          "Label26",
+          "Label16",
+          box::bracingSpacing,
+          "Label24",
+          "Label9",
+          box::fy,
+          "Label15",
+          box::f,
+          "Label17",
+          box::fv,
+          "Label23",
+          "Label18(19)",
+          "Label18(15)",
+          "Label18(18)",
+          "Label18(14)",
+          "Label18(17)",
+          "Label18(13)",
+          box::stressInPlane,
+          "Label11",
+          box::stressOutOfPlane,
+          "Label14",
+          box::deflection,
+          "Label1",
+          box::spanRatio,
+          box::selfWeight,
+          "Label13"}},
         {{"宋体", "SimSun", "AR PL UMing CN"},
          16,
-         {"Frame3", "Frame5", "Frame4", "TxtWind", "TxtDead", "TxtSpace", "Option1(0)", "Option1(1)", "Label10",
-          "Label12", "Label3", "Label7", "Label19"}},
+         {"Frame3", "Frame5", "Frame4", box::windPressure, box::wallWeight, box::columnSpacing, "Option1(0)",
+          "Option1(1)", "Label10", "Label12", "Label3", "Label7", "Label19"}},
         {{"黑体", "SimHei", "WenQuanYi Micro Hei"}, 21, {"Command1", "Command2"}},
     };
     QStringList named = {"Picture1"}; // shows a bitmap, no text
@@ -531,7 +595,7 @@ void Form1Test::fontsFollowTheirRoles()
 void Form1Test::controlsOverlapOnlyWhereLabelsReachUnderTheirBox()
 {
     const QSet<QPair<QString, QString>> reachingUnder = {
-        {"Label9", "txtfy"}, {"Label15", "TxtF"}, {"Label17", "TxtFv"}, {"Label6", "Txth"}, {"Label25", "TxtHeight"}};
+        {"Label9", box::fy}, {"Label15", box::f}, {"Label17", box::fv}, {"Label6", box::h}, {"Label25", box::height}};
     QSet<QPair<QString, QString>> overlapping;
     QList<QWidget*> containers = {m_form.get()};
     for (QGroupBox* group : m_form->findChildren<QGroupBox*>())
@@ -595,15 +659,15 @@ void Form1Test::nothingIsRecomputedWithoutCalculate()
 {
     calculate();
     const QStringList shown = results();
-    QTest::keyClicks(find("TxtWind"), "9");
-    QTest::keyClick(find("Txtb"), Qt::Key_Backspace);
+    QTest::keyClicks(find(box::windPressure), "9");
+    QTest::keyClick(find(box::b), Qt::Key_Backspace);
     QTest::mouseClick(find<QRadioButton>("Option1(1)"), Qt::LeftButton);
     QCOMPARE(results(), shown);
 }
 
 void Form1Test::emptiedBoxReadsAsZeroWithoutComplaint()
 {
-    setInput("TxtDead", "");
+    setInput(box::wallWeight, "");
     calculate();
     // No wall weight: a pure wind run completes.
     QCOMPARE(results().size(), 5);
@@ -613,10 +677,10 @@ void Form1Test::emptiedBoxReadsAsZeroWithoutComplaint()
 
 void Form1Test::enterInAnInputBoxCalculates()
 {
-    QLineEdit* box = find<QLineEdit>("TxtHeight");
+    QLineEdit* box = find<QLineEdit>(box::height);
     box->setFocus();
     QTest::keyClick(box, Qt::Key_Return);
-    QCOMPARE(text("TxtStressx"), QStringLiteral(" 39.02"));
+    QCOMPARE(text(box::stressInPlane), QStringLiteral(" 39.02"));
 }
 
 void Form1Test::enterOrSpaceRightAfterStartCalculates_data()
@@ -630,20 +694,20 @@ void Form1Test::enterOrSpaceRightAfterStartCalculates()
 {
     QFETCH(int, key);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
-    QCOMPARE(text("TxtRatio"), QStringLiteral(" 1666.6"));
+    QCOMPARE(text(box::spanRatio), QStringLiteral(" 1666.6"));
 }
 
 void Form1Test::inputBoxesTakeTextsOfAnyLength()
 {
     const QString longText = QString(100'000, u'0') + "5";
-    setInput("Txtb", longText);
-    QCOMPARE(text("Txtb"), longText);
+    setInput(box::b, longText);
+    QCOMPARE(text(box::b), longText);
 }
 
 void Form1Test::resultBoxesAreReadOnlyButSelectable()
 {
     calculate();
-    QLineEdit* box = find<QLineEdit>("TxtStressx");
+    QLineEdit* box = find<QLineEdit>(box::stressInPlane);
     QVERIFY(box->isReadOnly());
     box->setFocus();
     QTest::keyClicks(box, "123");
@@ -654,7 +718,7 @@ void Form1Test::resultBoxesAreReadOnlyButSelectable()
 
 void Form1Test::longResultsAreNarrowedShortOnesAreNot()
 {
-    QLineEdit* ratio = find<QLineEdit>("TxtRatio");
+    QLineEdit* ratio = find<QLineEdit>(box::spanRatio);
     calculate(); // " 1666.6" is wider than the box in the installed faces
     QVERIFY(ratio->font().stretch() != QFont::AnyStretch);
     QVERIFY(ratio->fontMetrics().horizontalAdvance(ratio->text()) <= ratio->width() - 8);
@@ -663,8 +727,8 @@ void Form1Test::longResultsAreNarrowedShortOnesAreNot()
     QVERIFY(QFontMetrics(wider).horizontalAdvance(ratio->text()) > ratio->width() - 8);
 
     find<QRadioButton>("Option1(1)")->click();
-    setInput("TxtHeight", "12");
-    setInput("TxtSSpace", "4");
+    setInput(box::height, "12");
+    setInput(box::bracingSpacing, "4");
     calculate();
     QCOMPARE(ratio->text(), QStringLiteral(" 67.2"));
     QCOMPARE(ratio->font().stretch(), int(QFont::AnyStretch));
@@ -680,9 +744,9 @@ void Form1Test::aResultTooLongForAnyFaceShowsCutKeepingItsExponent_data()
 void Form1Test::aResultTooLongForAnyFaceShowsCutKeepingItsExponent()
 {
     QFETCH(qreal, scale);
-    setInput("TxtDead", "9.2838E199"); // a slip no face can show whole in the box
+    setInput(box::wallWeight, "9.2838E199"); // a slip no face can show whole in the box
     calculate();
-    auto* box = find<ui::ResultBox>("TxtStressy");
+    auto* box = find<ui::ResultBox>(box::stressOutOfPlane);
     QCOMPARE(box->text(), QStringLiteral(" 1.4599498088482E+201"));
 
     // It draws the number's start, the mark and the exponent, inside the box, and nothing else:
@@ -714,23 +778,23 @@ void Form1Test::boxesCarryAccessibleNames_data()
 {
     QTest::addColumn<QString>("box");
     QTest::addColumn<QString>("accessibleName");
-    const QList<QPair<QString, QString>> names = {{"Txtb", "b mm"},
-                                                  {"Txttf", "tf mm"},
-                                                  {"Txth", "h mm"},
-                                                  {"Txttw", "tw mm"},
-                                                  {"TxtHeight", "柱高 m"},
-                                                  {"TxtSSpace", "支撑间距 m"},
-                                                  {"txtfy", "fy MPa"},
-                                                  {"TxtF", "f MPa"},
-                                                  {"TxtFv", "fv MPa"},
-                                                  {"TxtWind", "基本风压 kN/m^2"},
-                                                  {"TxtDead", "墙板自重 kN/m^2"},
-                                                  {"TxtSpace", "Vandrel间距 m"},
-                                                  {"TxtStressx", "面内 Mpa"},
-                                                  {"TxtStressy", "面外 MPa"},
-                                                  {"TxtDeflection", "挠度 mm"},
-                                                  {"TxtRatio", "跨挠比"},
-                                                  {"TxtDeadweight", "自重 kg"}};
+    const QList<QPair<QString, QString>> names = {{box::b, "b mm"},
+                                                  {box::tf, "tf mm"},
+                                                  {box::h, "h mm"},
+                                                  {box::tw, "tw mm"},
+                                                  {box::height, "柱高 m"},
+                                                  {box::bracingSpacing, "支撑间距 m"},
+                                                  {box::fy, "fy MPa"},
+                                                  {box::f, "f MPa"},
+                                                  {box::fv, "fv MPa"},
+                                                  {box::windPressure, "基本风压 kN/m^2"},
+                                                  {box::wallWeight, "墙板自重 kN/m^2"},
+                                                  {box::columnSpacing, "Vandrel间距 m"},
+                                                  {box::stressInPlane, "面内 Mpa"},
+                                                  {box::stressOutOfPlane, "面外 MPa"},
+                                                  {box::deflection, "挠度 mm"},
+                                                  {box::spanRatio, "跨挠比"},
+                                                  {box::selfWeight, "自重 kg"}};
     for (const auto& [box, name] : names)
         QTest::newRow(qPrintable(box)) << box << name;
 }
@@ -956,7 +1020,7 @@ void Form1Test::songBoxesDrawTheirDigitsInSolidBlack()
     // Smoothed hairline strokes come out grey and read as disabled text: inside its frame, each
     // of the three boxes shows only its white ground and fully black ink, on any screen.
     const int frame = qCeil(2 * scale) + 1; // a logical pixel's line may straddle two device pixels
-    for (const QString name : {"TxtWind", "TxtDead", "TxtSpace"}) {
+    for (const QString name : {box::windPressure, box::wallWeight, box::columnSpacing}) {
         QLineEdit* box = find<QLineEdit>(name);
         box->deselect();
         const QImage image = renderedAt(box, scale);

@@ -8,6 +8,7 @@
 #include "calc/calculation.h"
 #include "tests/display_shape.h"
 #include "tests/ui/dialog_catcher.h"
+#include "tests/ui/object_names.h"
 #include "ui/form1.h"
 
 #include <QLineEdit>
@@ -21,12 +22,11 @@
 
 namespace {
 
-const QStringList resultBoxes = {"TxtStressx", "TxtStressy", "TxtDeflection", "TxtRatio", "TxtDeadweight"};
-const QStringList inputBoxes = {"TxtWind", "TxtSpace", "TxtDead", "txtfy", "TxtF",      "TxtFv",
-                                "Txtb",    "Txth",     "Txttf",   "Txttw", "TxtHeight", "TxtSSpace"};
+namespace box = calc::box;
+
 const QStringList defaults = {"0.4", "6", "0.3", "235", "215", "125", "200", "400", "10", "6", "9", "6"};
-const QStringList clickable = {"Command1", "Option1(0)", "Option1(1)", "TxtStressx", "Txtb",
-                               "TxtWind",  "Frame2",     "Picture1",   "Label5",     "TxtRatio"};
+const QStringList clickable = {"Command1",        "Option1(0)", "Option1(1)", box::stressInPlane, box::b,
+                               box::windPressure, "Frame2",     "Picture1",   "Label5",           box::spanRatio};
 
 const QStringList typedTexts
     = {"0.4",   "6",  "0.3",     "235",    "215",      "125",       "200",   "400",    "10",     "6",     "9",
@@ -84,7 +84,7 @@ void MonkeyTest::randomUseNeverShowsABadNumber()
            Qt::Key_1,   Qt::Key_Period,  Qt::Key_Minus,     Qt::Key_E,      Qt::Key_Escape};
 
     QStringList shown;
-    for (const QString& box : resultBoxes)
+    for (const QString& box : resultBoxNames)
         shown << form.findChild<QLineEdit*>(box)->text();
     // Enter in a box and Enter or Space on the button press it too; this runs after the window's own handler.
     int presses = 0;
@@ -95,11 +95,12 @@ void MonkeyTest::randomUseNeverShowsABadNumber()
     for (int step = 0; step < 4000; ++step) {
         switch (random() % 7) {
         case 0: { // replace a box's text, as a paste would
-            form.findChild<QLineEdit*>(inputBoxes[int(random() % inputBoxes.size())])->setText(randomText(random));
+            form.findChild<QLineEdit*>(inputBoxNames[int(random() % inputBoxNames.size())])
+                ->setText(randomText(random));
             break;
         }
         case 1: { // type a short text into a box
-            auto* box = form.findChild<QLineEdit*>(inputBoxes[int(random() % inputBoxes.size())]);
+            auto* box = form.findChild<QLineEdit*>(inputBoxNames[int(random() % inputBoxNames.size())]);
             box->setFocus();
             typeText(box, typedTexts[int(random() % typedTexts.size())].left(6));
             break;
@@ -112,15 +113,15 @@ void MonkeyTest::randomUseNeverShowsABadNumber()
             QTest::mouseClick(form.findChild<QWidget*>(clickable[int(random() % clickable.size())]), Qt::LeftButton);
             break;
         case 4: { // a sound value: the default scaled, so that most runs go through to the end
-            const int i = int(random() % inputBoxes.size());
+            const int i = int(random() % inputBoxNames.size());
             const double scale[] = {0.5, 0.8, 1.25, 1.5, 2};
-            form.findChild<QLineEdit*>(inputBoxes[i])
+            form.findChild<QLineEdit*>(inputBoxNames[i])
                 ->setText(QString::number(defaults[i].toDouble() * scale[random() % std::size(scale)]));
             break;
         }
         case 5: // start again from the defaults
-            for (int i = 0; i < inputBoxes.size(); ++i)
-                form.findChild<QLineEdit*>(inputBoxes[i])->setText(defaults[i]);
+            for (int i = 0; i < inputBoxNames.size(); ++i)
+                form.findChild<QLineEdit*>(inputBoxNames[i])->setText(defaults[i]);
             break;
         default:
             QTest::mouseClick(form.findChild<QPushButton*>("Command1"), Qt::LeftButton);
@@ -135,11 +136,11 @@ void MonkeyTest::randomUseNeverShowsABadNumber()
         QVERIFY2(pressesInStep <= 1, qPrintable(QString("step %1: %2 presses").arg(step).arg(pressesInStep)));
         if (pressesInStep == 1) {
             std::map<std::string, std::string> texts;
-            for (const QString& box : inputBoxes)
+            for (const QString& box : inputBoxNames)
                 texts[box.toStdString()] = form.findChild<QLineEdit*>(box)->text().toStdString();
             const int mode = form.findChild<QRadioButton*>("Option1(0)")->isChecked() ? 1 : 2;
             const auto fault = calc::runCalculation(texts, mode, [&](const std::string& box, const std::string& text) {
-                expected[resultBoxes.indexOf(QString::fromStdString(box))] = QString::fromStdString(text);
+                expected[resultBoxNames.indexOf(QString::fromStdString(box))] = QString::fromStdString(text);
             });
             faulted = fault.has_value();
             faults += faulted ? 1 : 0;
@@ -149,15 +150,15 @@ void MonkeyTest::randomUseNeverShowsABadNumber()
         const qsizetype messages = dialogs.takeTexts().size();
         QVERIFY2(messages == (faulted ? 1 : 0), qPrintable(QString("step %1: %2 messages").arg(step).arg(messages)));
 
-        for (int i = 0; i < resultBoxes.size(); ++i) {
-            const QString text = form.findChild<QLineEdit*>(resultBoxes[i])->text();
+        for (int i = 0; i < resultBoxNames.size(); ++i) {
+            const QString text = form.findChild<QLineEdit*>(resultBoxNames[i])->text();
             QVERIFY2(!text.contains("inf", Qt::CaseInsensitive) && !text.contains("nan", Qt::CaseInsensitive),
-                     qPrintable(QString("step %1: %2 shows %3").arg(step).arg(resultBoxes[i], text)));
+                     qPrintable(QString("step %1: %2 shows %3").arg(step).arg(resultBoxNames[i], text)));
             QVERIFY2(text == shown[i] || vandrel_test::hasDisplayShape(text.toStdString()),
-                     qPrintable(QString("step %1: %2 shows '%3'").arg(step).arg(resultBoxes[i], text)));
+                     qPrintable(QString("step %1: %2 shows '%3'").arg(step).arg(resultBoxNames[i], text)));
             QVERIFY2(text == expected[i], qPrintable(QString("step %1: %2 shows '%3', the calculation gives '%4'")
                                                          .arg(step)
-                                                         .arg(resultBoxes[i], text.left(40), expected[i].left(40))));
+                                                         .arg(resultBoxNames[i], text.left(40), expected[i].left(40))));
             shown[i] = text;
         }
         // Exit may have been pressed from the keyboard; the user starts the program again.
@@ -169,12 +170,12 @@ void MonkeyTest::randomUseNeverShowsABadNumber()
     qInfo("%d calculations, %d fault messages", calculations, faults);
 
     // Still a working calculator afterwards.
-    for (int i = 0; i < inputBoxes.size(); ++i)
-        form.findChild<QLineEdit*>(inputBoxes[i])->setText(defaults[i]);
+    for (int i = 0; i < inputBoxNames.size(); ++i)
+        form.findChild<QLineEdit*>(inputBoxNames[i])->setText(defaults[i]);
     form.findChild<QRadioButton*>("Option1(0)")->click();
     QTest::mouseClick(form.findChild<QPushButton*>("Command1"), Qt::LeftButton);
-    QCOMPARE(form.findChild<QLineEdit*>("TxtStressx")->text(), QStringLiteral(" 39.02"));
-    QCOMPARE(form.findChild<QLineEdit*>("TxtRatio")->text(), QStringLiteral(" 1666.6"));
+    QCOMPARE(form.findChild<QLineEdit*>(box::stressInPlane)->text(), QStringLiteral(" 39.02"));
+    QCOMPARE(form.findChild<QLineEdit*>(box::spanRatio)->text(), QStringLiteral(" 1666.6"));
 }
 
 } // namespace

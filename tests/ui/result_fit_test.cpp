@@ -8,6 +8,7 @@
 #include "form/result_text.h"
 #include "tests/same_digits/generated_cases.h"
 #include "tests/ui/dialog_catcher.h"
+#include "tests/ui/object_names.h"
 #include "ui/form1.h"
 #include "ui/result_box.h"
 
@@ -21,7 +22,6 @@
 
 namespace {
 
-const QStringList resultBoxes = {"TxtStressx", "TxtStressy", "TxtDeflection", "TxtRatio", "TxtDeadweight"};
 const QString cutMark = QString::fromUtf8(form::cutMark.data(), qsizetype(form::cutMark.size()));
 
 // The ink of the box's text reaches the right edge of the room a line edit draws text in: a
@@ -103,12 +103,11 @@ void ResultFitTest::everyGeneratedResultShowsWholeOrMarkedAsCut()
     for (std::size_t i = 0; i < cases.size(); ++i) {
         const auto& [mode, texts] = cases[i];
         for (std::size_t b = 0; b < texts.size(); ++b)
-            form.findChild<QLineEdit*>(QString::fromStdString(vandrel_test::generatedInputBoxes[b]))
-                ->setText(QString::fromStdString(texts[b]));
+            form.findChild<QLineEdit*>(inputBoxNames[qsizetype(b)])->setText(QString::fromStdString(texts[b]));
         form.findChild<QRadioButton*>(mode == 1 ? "Option1(0)" : "Option1(1)")->click();
         QTest::mouseClick(form.findChild<QPushButton*>("Command1"), Qt::LeftButton);
         dialogs.takeTexts();
-        for (const QString& name : resultBoxes) {
+        for (const QString& name : resultBoxNames) {
             ui::ResultBox* result = box(name);
             if (result->text().isEmpty())
                 continue;
