@@ -58,26 +58,14 @@ find_window() {
     return 1
 }
 
-# click_control WINDOW NAME [SCALE] — clicks the middle of a control of the calculator's window.
-# With no window manager the client area sits at the window's top-left corner; the places are the
-# controls' twip rectangles at 15 twips a pixel, times SCALE (QT_SCALE_FACTOR, or dpi / 96).
+# click_control WINDOW NAME [SCALE] — clicks the middle of a control of the calculator's window,
+# where the table of controls puts it: build/release/tests/control_centre gives it in pixels (the
+# caller builds that target with build_release). With no window manager the client area sits at
+# the window's top-left corner; the place is scaled by SCALE (QT_SCALE_FACTOR, or dpi / 96).
 click_control() {
-    local x y scale="${3:-1}"
-    case "$2" in
-    Command1) x=322 y=430 ;;      # 计算, (4065, 6225) 1575 × 495
-    Command2) x=437 y=430 ;;      # 退出, (5790, 6225)
-    TxtDead) x=150 y=320 ;;       # 墙板自重, in Frame1 at (120, 3690)
-    "Option1(1)") x=150 y=428 ;;  # 悬臂, in Frame4 at (165, 5880)
-    TxtStressx) x=412 y=223 ;;    # the result boxes in Frame5 at (4770, 2760)
-    TxtStressy) x=412 y=259 ;;
-    TxtDeflection) x=412 y=294 ;;
-    TxtRatio) x=412 y=330 ;;
-    TxtDeadweight) x=412 y=366 ;;
-    *)
-        echo "click_control: no place for $2" >&2
-        return 1
-        ;;
-    esac
+    local centre x y scale="${3:-1}"
+    centre="$(build/release/tests/control_centre "$2")" || return 1
+    read -r x y <<<"$centre"
     x="$(awk -v v="$x" -v s="$scale" 'BEGIN { printf "%d", v * s + 0.5 }')"
     y="$(awk -v v="$y" -v s="$scale" 'BEGIN { printf "%d", v * s + 0.5 }')"
     xdotool mousemove --window "$1" "$x" "$y" click 1

@@ -10,6 +10,7 @@ out="${1:-docs/windows.png}"
 
 bash scripts/windows.sh >/dev/null
 source scripts/virtual_display.sh
+build_release control_centre
 source scripts/wine_session.sh
 scratch="$(mktemp -d)"
 trap 'rm -rf "$scratch"' EXIT

@@ -100,6 +100,7 @@ echo "windows: $name.zip: $(find "$folder" -type f | wc -l) files, each DLL impo
     "the licence texts of ${#notices[@]} notices, every DLL named in THIRD-PARTY.txt, calculation-basis.md"
 
 # The installer, in one prefix, case after case; after each, what it left is checked and listed.
+build_release control_centre
 start_virtual_display 640x520
 new_wine_prefix "$scratch/install"
 trap 'wine_stop; kill "$VIRTUAL_DISPLAY_PID" 2>/dev/null || true; rm -rf "$scratch"' EXIT
