@@ -10,7 +10,7 @@ cd "$(dirname "$0")/.."
 rounds="${1:-30}"
 build=build/release
 
-source scripts/virtual_display.sh
+source scripts/harness.sh
 build_release vandrel bare_window floor_window startup_probe
 start_virtual_display 800x600
 trap 'kill "$VIRTUAL_DISPLAY_PID" 2>/dev/null || true' EXIT

@@ -59,8 +59,8 @@ mkdir -p "$dist"
 
 # The Debian package, from a build folder of its own, configured without the tests.
 build=build/release-dist
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_COMPILER=g++ -DBUILD_TESTING=OFF >/dev/null
-cmake --build "$build" -j "$(nproc)" >/dev/null
+cmake --preset dist >/dev/null
+cmake --build --preset dist >/dev/null
 rm -f "$build"/vandrel_*.deb
 (cd "$build" && cpack -G DEB >/dev/null)
 cp "$build"/vandrel_*.deb "$dist/"
@@ -69,7 +69,7 @@ bash scripts/windows.sh --release >/dev/null
 cp build/windows-release/vandrel-*-win64.zip build/windows-release/vandrel-*-win64-setup.exe \
     build/windows-release/vandrel-*-win64.msi "$dist/"
 
-bash scripts/web.sh build/web-release >/dev/null
+bash scripts/web.sh web-release >/dev/null
 cp build/web-release/vandrel-*-web.html "$dist/"
 
 # shellcheck disable=SC2094 # find leaves SHA256SUMS out of what it sums

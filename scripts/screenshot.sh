@@ -16,7 +16,7 @@ out="${1:-docs/form1.png}"
 scale="${2:-1}"
 settings=("${@:3}")
 
-source scripts/virtual_display.sh
+source scripts/harness.sh
 build_release vandrel control_centre
 start_virtual_display "$(awk -v s="$scale" 'BEGIN { printf "%dx%d", 640 * s + 0.5, 520 * s + 0.5 }')"
 QT_SCALE_FACTOR="$scale" build/release/app/vandrel &

@@ -10,7 +10,7 @@
 # apt's output goes to build/setup.log; the terminal shows a line of progress now and then.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-source scripts/progress.sh
+source scripts/harness.sh
 profile="${1:-test}"
 
 # Names that differ between releases: the sanitizer and libFuzzer runtime follows the major

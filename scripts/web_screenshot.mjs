@@ -7,7 +7,7 @@
 // [BOX=TEXT …] [click=BOX] [focus=BOX], with the texts typed into their boxes and a control
 // clicked (click=Option1(1) chooses 悬臂) before 计算, and the focus then put on a box, for
 // example TxtDead=9.2838E199 focus=TxtStressy; engine=webkit takes it in
-// WebKitGTK's MiniBrowser instead (on a display: scripts/virtual_display.sh).
+// WebKitGTK's MiniBrowser instead (on a display: scripts/harness.sh).
 //
 //     bash scripts/web.sh && node scripts/web_screenshot.mjs
 import { writeFileSync } from 'node:fs';

@@ -11,19 +11,19 @@
 # Qt for MinGW and the host tools of the same Qt (moc, rcc, uic and their CMake packages) are
 # unpacked from third_party/qt-6.4.2/; VANDREL_QT_MINGW (a prefix) may name another Qt for MinGW.
 #
-#     windows.sh             with the test programs, for scripts/windows_test.sh
-#     windows.sh --release   the program alone, into build/windows-release (scripts/release.sh)
+#     windows.sh             with the test programs, for tests/windows/ (preset mingw)
+#     windows.sh --release   the program alone, into build/windows-release (scripts/release.sh;
+#                            preset mingw-release)
 #
 # Every file's time is SOURCE_DATE_EPOCH (by default the commit's time), so that the same source
 # gives the same bytes. Given keys or published signatures (scripts/sign.sh), vandrel.exe is signed
 # before it is packed, the uninstaller before it goes into the setup, then the setup and the MSI.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-out=build/windows
-tests=ON
+source scripts/harness.sh
+out=build/windows preset=mingw
 if [ "${1:-}" = --release ]; then
-    out=build/windows-release
-    tests=OFF
+    out=build/windows-release preset=mingw-release
 fi
 build="$out/build"
 prefix="$(realpath -m "$out/wine-build")" # the Wine prefix of the build's own Windows programs
@@ -51,7 +51,6 @@ if ! cmp -s "$toolchain/SHA256SUMS" "$stamp" || [ ! -d "$out/qt-6.4.2-mingw64" ]
     cp "$toolchain/SHA256SUMS" "$stamp"
 fi
 qt="$(realpath "${VANDREL_QT_MINGW:-$out/qt-6.4.2-mingw64}")"
-host="$(realpath "$out/qt-6.4.2-host")"
 [ -f "$qt/lib/cmake/Qt6/Qt6Config.cmake" ] || { echo "windows: $qt is no Qt 6 prefix" >&2; exit 1; }
 
 # The linker orders a program's import table by the paths of the import libraries: Qt's, inside
@@ -64,12 +63,8 @@ mkdir -p "$libraries"
 runtime="$(dirname "$(x86_64-w64-mingw32-g++-posix -print-file-name=libstdc++.dll.a)")"
 ln -s /usr/x86_64-w64-mingw32/lib/*.a "$libraries/"
 ln -sf "$runtime"/*.a "$libraries/" # the compiler's own first, as it searches them
-libraries="$(realpath "$libraries")"
 
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING="$tests" \
-    -DCMAKE_EXE_LINKER_FLAGS="-L$libraries" \
-    -DCMAKE_TOOLCHAIN_FILE="$PWD/cmake/mingw-w64-x86_64.cmake" -DCMAKE_PREFIX_PATH="$qt" \
-    -DQT_HOST_PATH="$host" -DQT_HOST_PATH_CMAKE_DIR="$host/lib/cmake"
+cmake --preset "$preset" -DCMAKE_PREFIX_PATH="$qt"
 # The icon export runs under Wine while building: one prefix for the build rather than one per run.
 WINEPREFIX="$prefix" nice cmake --build "$build" -j "$jobs"
 
@@ -91,8 +86,8 @@ rm -f "$zip"
 
 # The installer writes exactly the files of the folder and its uninstaller deletes exactly those:
 # both lists come from the folder itself. Paths inside the installer are Windows paths.
-# windows_path BASE PATH — PATH below the folder in the variable BASE, as Windows writes it.
-windows_path() {
+# nsis_path BASE PATH — PATH below the folder in the variable BASE, as Windows writes it.
+nsis_path() {
     local path="$2"
     echo "\$$1${path:+\\${path//\//\\}}"
 }
@@ -104,7 +99,7 @@ folders="$(find "$stage" -type d -printf '%P\n' | LC_ALL=C sort)"
     echo "!define ESTIMATED_KB $(du -sk "$stage" | cut -f 1)"
     echo '!macro InstallFiles'
     while read -r dir; do
-        echo "    SetOutPath \"$(windows_path R0 "$dir")\""
+        echo "    SetOutPath \"$(nsis_path R0 "$dir")\""
         find "$stage/$dir" -mindepth 1 -maxdepth 1 -type f -printf '%P\n' | LC_ALL=C sort | while read -r file; do
             echo "    File \"$stage_path/${dir:+$dir/}$file\""
         done
@@ -112,11 +107,11 @@ folders="$(find "$stage" -type d -printf '%P\n' | LC_ALL=C sort)"
     echo '!macroend'
     echo '!macro UninstallFiles'
     find "$stage" -type f -printf '%P\n' | LC_ALL=C sort | while read -r file; do
-        echo "    Delete \"$(windows_path INSTDIR "$file")\""
+        echo "    Delete \"$(nsis_path INSTDIR "$file")\""
     done
     # Subfolders deepest first; the program folder itself goes after the uninstaller.
     find "$stage" -mindepth 1 -type d -printf '%P\n' | LC_ALL=C sort -r | while read -r dir; do
-        echo "    RMDir \"$(windows_path INSTDIR "$dir")\""
+        echo "    RMDir \"$(nsis_path INSTDIR "$dir")\""
     done
     echo '!macroend'
 } >"$lists"
@@ -133,6 +128,6 @@ WINEPREFIX="$prefix" bash scripts/msi.sh "$version" "$stage" "$build/app/icons/v
 WINEPREFIX="$prefix" timeout 120 /usr/lib/wine/wineserver -w
 sign "$msi" "$name.msi"
 
-echo "windows: $zip ($(stat -c %s "$zip") bytes)"
-echo "windows: $setup ($(stat -c %s "$setup") bytes)"
-echo "windows: $msi ($(stat -c %s "$msi") bytes)"
+for file in "$zip" "$setup" "$msi"; do
+    report "windows: $file ($(stat -c %s "$file") bytes)"
+done

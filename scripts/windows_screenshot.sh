@@ -9,9 +9,8 @@ cd "$(dirname "$0")/.."
 out="${1:-docs/windows.png}"
 
 bash scripts/windows.sh >/dev/null
-source scripts/virtual_display.sh
+source scripts/harness.sh
 build_release control_centre
-source scripts/wine_session.sh
 scratch="$(mktemp -d)"
 trap 'rm -rf "$scratch"' EXIT
 start_virtual_display 640x520
@@ -25,7 +24,7 @@ wine_wait
 # smoothing, and Wine's one-bit drawing of the AR PL UMing face standing in for SimSun drops
 # strokes ("0.4" reads "U 4", the full-width colon vanishes). Windows draws SimSun from its own
 # one-bit strokes; FreeType's drawing of the stand-in is the nearer likeness.
-start_program windows:fontengine=freetype "$(windows_path "$(installed_folder current)/vandrel.exe")"
+start_program windows:fontengine=freetype "$(windows_path "$WINEPREFIX/drive_c/users/$(id -un)/AppData/Local/Programs/Vandrel/vandrel.exe")"
 sleep 0.5
 click_control "$PROGRAM_WINDOW" Command1
 sleep 0.5

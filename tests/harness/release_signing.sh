@@ -3,9 +3,9 @@
 # SPDX-License-Identifier: MIT
 
 # Checks the signed release in two clones of one commit, each of which has made the unsigned
-# release already (scripts/test.sh), with throw-away keys (scripts/signing_keys.sh):
+# release already (reproducible.sh), with throw-away keys (scripts/signing_keys.sh):
 #
-#     release_signing_test.sh FIRST SECOND
+#     release_signing.sh FIRST SECOND
 #
 # - keys that cannot sign stop the release with the reason, and leave nothing in build/dist;
 # - FIRST signs: osslsigncode verify accepts every signed Windows file and gpgv the signature of
@@ -13,7 +13,7 @@
 # - SECOND attaches FIRST's published signatures, with no key, and gets the same release byte for
 #   byte; a signature missing there stops the release half way, and nothing is left in build/dist.
 set -euo pipefail
-cd "$(dirname "$0")/.."
+cd "$(dirname "$0")/../.."
 first="$(realpath "$1")" second="$(realpath "$2")"
 keys="$(realpath -m build/signing-keys/release)"
 bash scripts/signing_keys.sh "$keys"
