@@ -2,15 +2,13 @@
 # SPDX-FileCopyrightText: 2026 Vandrel developers
 # SPDX-License-Identifier: MIT
 
-# The Windows build's own tests under Wine (its test preset, mingw), in one fresh prefix, one at a
-# time: Wine processes started side by side in one prefix now and then lose their connection to
-# the Wine server.
+# The Windows build's own tests under Wine (its test preset, mingw), side by side, each in a
+# throw-away prefix of its own (cmake/wine-run.sh): Wine processes started side by side in one
+# prefix now and then lose their connection to the Wine server.
 # shellcheck source=tests/windows/lib.sh
 source "$(dirname "$0")/lib.sh"
-new_wine_prefix "$scratch/tests"
-trap 'wine_stop; rm -rf "$scratch"' EXIT
 log="$build/ctest.log"
-if ! ctest --preset mingw -V >"$log" 2>&1; then
+if ! ctest --preset mingw -j "$(nproc)" -V >"$log" 2>&1; then
     grep -v '^[0-9]*: PASS ' "$log" | tail -n 80
     fail "tests failed under Wine (log: $log)"
 fi
