@@ -163,9 +163,12 @@ constexpr const ControlSpec* findControl(std::string_view name)
 // and no others: a box renamed on one side only would read as empty, or never show its result.
 constexpr bool areTheBoxesOfKind(const auto& boxes, auto nameOf, ControlKind kind)
 {
+    // Compared by name, not through findControl: under GCC's UndefinedBehaviorSanitizer a pointer's
+    // comparison with nullptr is no constant expression.
     const auto isBox = [&](const auto& box) {
-        const ControlSpec* control = findControl(nameOf(box));
-        return control != nullptr && control->kind == kind;
+        return std::any_of(form1Controls.begin(), form1Controls.end(), [&](const ControlSpec& control) {
+            return control.name == nameOf(box) && control.kind == kind;
+        });
     };
     const auto isNamed = [&](const ControlSpec& control) {
         return control.kind != kind

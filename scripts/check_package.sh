@@ -6,6 +6,7 @@
 # into a scratch root and checks that a desktop will find the program, its menu entry and icons.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source scripts/harness.sh
 build="${1:-build/release}"
 
 # CPack's archive writer converts file names through the locale's character set: in the plain C
@@ -61,4 +62,4 @@ status=0
 QT_QPA_PLATFORM=offscreen timeout 3 "$root/usr/bin/vandrel" >/dev/null 2>&1 || status=$?
 [ "$status" -eq 124 ] || fail "the installed program exited with status $status instead of running"
 
-echo "package: $(basename "$deb") checked: binary, desktop entry, icons at 16, 32, 48 and 256 px, /usr/share/doc/vandrel/计算依据.md, lintian clean, AppStream metainfo valid"
+report "package: $(basename "$deb") checked: binary, desktop entry, icons at 16, 32, 48 and 256 px, /usr/share/doc/vandrel/计算依据.md, lintian clean, AppStream metainfo valid"

@@ -20,6 +20,9 @@ epoch="${SOURCE_DATE_EPOCH:-$(git log -1 --format=%ct)}"
 export TZ=UTC
 # faketime would shift the files' times read by stat() as well, by however far the clock is set back.
 export NO_FAKE_STAT=1
+# The clock stands still there: one that ran on from SOURCE_DATE_EPOCH would stamp the next second
+# whenever wixl or msibuild ended in it, and the same source would give other bytes.
+frozen="$(date -u -d "@$epoch" '+%Y-%m-%d %H:%M:%S')"
 
 # guid NAME — a GUID of its own for each name, the same every time.
 guid() {
@@ -39,10 +42,10 @@ cp "$icon" "$work/vandrel.ico"
     | wixl-heat --prefix folder/ --directory-ref INSTALLDIR --component-group ProgramFiles --var var.SourceDir \
     | awk '{ while (match($0, /Id="dir[0-9A-F]+"/)) { $0 = substr($0, 1, RSTART - 1) "Id=\"folder" ++n "\"" substr($0, RSTART + RLENGTH) } print }' \
         >files.wxs)
-(cd "$work" && faketime "@$epoch" wixl --arch x64 -D Version="$version" -D ProductCode="$(guid "product $version")" \
+(cd "$work" && faketime -f "$frozen" wixl --arch x64 -D Version="$version" -D ProductCode="$(guid "product $version")" \
     -D SourceDir=folder -D Icon=vandrel.ico -o package.msi "$repo/app/vandrel.wxs" files.wxs)
 # The package code in the summary information, which wixl draws at random.
-faketime "@$epoch" msibuild "$work/package.msi" -s "Vandrel $version" Vandrel "x64;2052" "{$(guid "package $version")}"
+faketime -f "$frozen" msibuild "$work/package.msi" -s "Vandrel $version" Vandrel "x64;2052" "{$(guid "package $version")}"
 # wixl and msibuild crash on Chinese text; Windows Installer itself, under Wine, writes it.
 printf '\r\n\r\n936\t_ForceCodepage\r\n' >"$work/_ForceCodepage.idt"
 cmake/wine-run.sh --alone "$namer" "Z:$work/package.msi" "Z:$work" "$(sed -n 's/^set(VANDREL_PRODUCT_NAME "\(.*\)")$/\1/p' CMakeLists.txt)"

@@ -65,7 +65,7 @@ rm -f "$build"/vandrel_*.deb
 (cd "$build" && cpack -G DEB >/dev/null)
 cp "$build"/vandrel_*.deb "$dist/"
 
-bash scripts/windows.sh --release >/dev/null
+VANDREL_REPORT='' bash scripts/windows.sh --release >/dev/null
 cp build/windows-release/vandrel-*-win64.zip build/windows-release/vandrel-*-win64-setup.exe \
     build/windows-release/vandrel-*-win64.msi "$dist/"
 

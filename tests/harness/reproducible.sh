@@ -11,7 +11,7 @@ set -euo pipefail
 cd "$(dirname "$0")/../.."
 source scripts/harness.sh
 
-source="HEAD"
+source="$(git rev-parse HEAD)"
 if [ -n "$(git status --porcelain)" ]; then
     index="$(mktemp)"
     cp "$(git rev-parse --git-path index)" "$index"
