@@ -74,40 +74,31 @@ build_release() {
 # start_virtual_display WIDTHxHEIGHT — the caller stops it with: kill "$VIRTUAL_DISPLAY_PID".
 # Xvfb picks a free display number itself and writes it to -displayfd once it takes clients;
 # -noreset keeps it from resetting, and refusing clients for that moment, when the last one leaves.
-# Xvfb is the harness's, not the program's: one that does not start is tried once more.
-start_virtual_display() {
-    local ready try
+start_xvfb() {
+    local ready _
     ready="$(mktemp)"
-    for try in 1 2; do
-        Xvfb -displayfd 3 -screen 0 "$1x24" -nolisten tcp -noreset 3>"$ready" >/dev/null 2>&1 &
-        VIRTUAL_DISPLAY_PID=$!
-        for _ in $(seq 100); do
-            if [ -s "$ready" ]; then
-                DISPLAY=":$(head -n 1 "$ready")"
-                export DISPLAY
-                rm -f "$ready"
-                return 0
-            fi
-            sleep 0.1
-        done
-        kill "$VIRTUAL_DISPLAY_PID" 2>/dev/null || true
-        [ "$try" = 2 ] || echo "harness: Xvfb did not start in ten seconds; trying once more" >&2
+    Xvfb -displayfd 3 -screen 0 "$1x24" -nolisten tcp -noreset 3>"$ready" >/dev/null 2>&1 &
+    VIRTUAL_DISPLAY_PID=$!
+    for _ in $(seq 100); do
+        DISPLAY=":$(head -n 1 "$ready")"
+        [ "$DISPLAY" = : ] || { rm -f "$ready" && export DISPLAY && return 0; }
+        sleep 0.1
     done
+    kill "$VIRTUAL_DISPLAY_PID" 2>/dev/null || true
     rm -f "$ready"
-    echo "harness: Xvfb did not start twice; this is no verdict on the program" >&2
     return 1
+}
+start_virtual_display() {
+    once_more "starting Xvfb" start_xvfb "$1"
 }
 
 # find_window TITLE — waits up to a minute, on a busy machine, for a visible window of that title
 # and prints its id.
 find_window() {
-    local window
+    local window _
     for _ in $(seq 600); do
         window="$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1 || true)"
-        if [ -n "$window" ]; then
-            echo "$window"
-            return 0
-        fi
+        [ -z "$window" ] || { echo "$window" && return 0; }
         sleep 0.1
     done
     echo "the window \"$1\" did not appear" >&2
