@@ -2,10 +2,10 @@
 # SPDX-FileCopyrightText: 2026 Vandrel developers
 # SPDX-License-Identifier: MIT
 
-# The release made twice from the same source, in two folders at different depths, with a
-# different umask, time zone and locale: every file must come out byte for byte the same. Then
-# signed in the first and made again in the second with its signatures attached (the same again,
-# release_signing.sh). The source is the working tree as it stands, as a commit of its own when it
+# The release made twice from the same source, side by side in two folders at different depths,
+# with a different umask, time zone and locale: every file must come out byte for byte the same.
+# Then signed in the first and made again in the second with its signatures attached (the same
+# again, release_signing.sh). The source is the working tree as it stands, as a commit of its own when it
 # has changes. Each folder keeps its build folders from one run to the next.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
@@ -31,8 +31,14 @@ for clone in "$first" "$second"; do
         git worktree add --detach "$clone" "$source" >/dev/null
     fi
 done
-(cd "$first" && umask 022 && TZ=UTC LC_ALL=C.UTF-8 bash scripts/release.sh)
-(cd "$second" && umask 077 && TZ=Asia/Shanghai LANG=zh_CN.UTF-8 bash scripts/release.sh)
+# Side by side, each into a log shown once both have ended.
+(cd "$first" && umask 022 && TZ=UTC LC_ALL=C.UTF-8 bash scripts/release.sh) >"$first.log" 2>&1 &
+pid=$!
+status=0
+(cd "$second" && umask 077 && TZ=Asia/Shanghai LANG=zh_CN.UTF-8 bash scripts/release.sh) >"$second.log" 2>&1 || status=$?
+wait "$pid" || status=$?
+cat "$first.log" "$second.log"
+[ "$status" = 0 ] || exit "$status"
 if ! cmp -s "$first/build/dist/SHA256SUMS" "$second/build/dist/SHA256SUMS"; then
     diff "$first/build/dist/SHA256SUMS" "$second/build/dist/SHA256SUMS" || true
     echo "the two builds differ; diffoscope $first/build/dist/<file> $second/build/dist/<file> tells where" >&2
