@@ -39,11 +39,12 @@ if compgen -G '/usr/local/share/ca-certificates/*.crt' >/dev/null; then
     mkdir -p "$root/usr/local/share/ca-certificates"
     cp /usr/local/share/ca-certificates/*.crt "$root/usr/local/share/ca-certificates/"
 fi
-Xvfb :77 -screen 0 800x600x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
+# A display of its own, so that both releases can be tried side by side.
+source scripts/harness.sh
+start_virtual_display 800x600 || exit 1
 # shellcheck disable=SC2317 # run by the trap
 cleanup() {
-    kill "$xvfb" "${busy:-}" 2>/dev/null
+    kill "$VIRTUAL_DISPLAY_PID" "${busy:-}" 2>/dev/null
     for ((i = ${#binds[@]} - 1; i >= 0; i--)); do umount "$root/${binds[i]}" 2>/dev/null; done
 }
 trap cleanup EXIT
@@ -58,14 +59,14 @@ echo "new user: git installed in $((SECONDS - start)) s"
 in_root bash -c 'git config --global --add safe.directory "*" && rm -rf /root/vandrel && git clone -q /src /root/vandrel' || exit 1
 
 start=$SECONDS
-in_root DISPLAY=:77 bash -c 'cd /root/vandrel && bash scripts/run.sh' >"$root.run.log" 2>&1 &
+in_root DISPLAY="$DISPLAY" bash -c 'cd /root/vandrel && bash scripts/run.sh' >"$root.run.log" 2>&1 &
 runner=$!
-until DISPLAY=:77 xdotool search --onlyvisible --name 'Vandrel' >/dev/null 2>&1; do
+until xdotool search --onlyvisible --name 'Vandrel' >/dev/null 2>&1; do
     kill -0 "$runner" 2>/dev/null || { echo "new user: no window (log: $root.run.log)" >&2; exit 1; }
     sleep 0.5
 done
 echo "new user: clone to window in $((SECONDS - start)) s"
-kill "$(DISPLAY=:77 xdotool search --onlyvisible --name 'Vandrel' getwindowpid)"
+kill "$(xdotool search --onlyvisible --name 'Vandrel' getwindowpid)"
 wait "$runner"
 
 yes >/dev/null &
