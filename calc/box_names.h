@@ -38,9 +38,12 @@ inline constexpr char spanRatio[] = "TxtRatio";
 
 } // namespace box
 
+// The field of DesignInput that a box fills.
+using InputField = double DesignInput::*;
+
 struct InputBox {
     std::string_view name;
-    double DesignInput::*field;
+    InputField field;
 };
 
 // Each input box and the field it fills, in the order a run reads them.

@@ -177,9 +177,9 @@ constexpr bool areTheBoxesOfKind(const auto& boxes, auto nameOf, ControlKind kin
     return std::all_of(boxes.begin(), boxes.end(), isBox)
            && std::all_of(form1Controls.begin(), form1Controls.end(), isNamed);
 }
-static_assert(areTheBoxesOfKind(
-    calc::inputBoxes, [](const calc::InputBox& box) { return box.name; }, ControlKind::InputBox));
-static_assert(areTheBoxesOfKind(
-    calc::resultBoxes, [](std::string_view name) { return name; }, ControlKind::ResultBox));
+constexpr auto inputBoxName = [](const calc::InputBox& box) { return box.name; };
+constexpr auto resultBoxName = [](std::string_view name) { return name; };
+static_assert(areTheBoxesOfKind(calc::inputBoxes, inputBoxName, ControlKind::InputBox));
+static_assert(areTheBoxesOfKind(calc::resultBoxes, resultBoxName, ControlKind::ResultBox));
 
 } // namespace form
