@@ -1,30 +1,17 @@
 // SPDX-FileCopyrightText: 2026 Vandrel developers
 // SPDX-License-Identifier: MIT
 
-// Time of one press of the calculate button's calculation, default inputs.
-#include "calc/box_names.h"
+// Time of one press of the calculate button's calculation, a fresh window's inputs.
 #include "calc/calculation.h"
+#include "form/form1_layout.h"
 
 #include <benchmark/benchmark.h>
 
 namespace {
 
-namespace box = calc::box;
-
 void runDefaultCalculation(benchmark::State& state)
 {
-    const std::map<std::string, std::string> texts = {{box::windPressure, "0.4"},
-                                                      {box::columnSpacing, "6"},
-                                                      {box::wallWeight, "0.3"},
-                                                      {box::fy, "235"},
-                                                      {box::f, "215"},
-                                                      {box::fv, "125"},
-                                                      {box::b, "200"},
-                                                      {box::h, "400"},
-                                                      {box::tf, "10"},
-                                                      {box::tw, "6"},
-                                                      {box::height, "9"},
-                                                      {box::bracingSpacing, "6"}};
+    const std::map<std::string, std::string> texts = form::defaultTexts();
     std::size_t written = 0;
     const calc::ResultSink sink
         = [&](const std::string& box, const std::string& text) { written += box.size() + text.size(); };

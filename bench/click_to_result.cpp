@@ -30,7 +30,7 @@ int main(int argc, char* argv[])
     auto* calculate = form.findChild<QPushButton*>(QStringLiteral("Command1"));
     QList<QLineEdit*> results;
     for (const std::string_view name : calc::resultBoxes)
-        results << form.findChild<QLineEdit*>(QString::fromUtf8(name.data(), qsizetype(name.size())));
+        results << form.findChild<QLineEdit*>(ui::fromUtf8(name));
     if (!calculate || results.contains(nullptr)) {
         std::fprintf(stderr, "click_to_result: the window lacks 计算 or a result box\n");
         return 1;

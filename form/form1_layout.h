@@ -7,7 +7,9 @@
 
 #include <algorithm>
 #include <array>
+#include <map>
 #include <span>
+#include <string>
 #include <string_view>
 
 // The window as both front ends show it: every control with its place, caption, tab order, font
@@ -149,6 +151,17 @@ inline constexpr auto form1Controls = [] {
         // clang-format on
     });
 }();
+
+// The texts of a fresh window's input boxes, keyed by box name: what its first press of "计算"
+// reads.
+inline std::map<std::string, std::string> defaultTexts()
+{
+    std::map<std::string, std::string> texts;
+    for (const ControlSpec& control : form1Controls)
+        if (control.kind == ControlKind::InputBox)
+            texts.emplace(control.name, control.caption);
+    return texts;
+}
 
 // The control of that name, or nullptr. (Iterators rather than std::ranges: the web build's
 // library has no ranges algorithms.)

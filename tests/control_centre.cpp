@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: MIT
 
 // Prints the middle of a control of the window, "X Y" in pixels from the top-left corner of its
-// client area, for the scripts that click it (scripts/virtual_display.sh).
+// client area, for the scripts that click it (scripts/harness.sh).
 #include "form/form1_layout.h"
 #include "form/twips.h"
 

@@ -30,16 +30,17 @@
 
 using namespace form;
 using ui::clockIcon;
+using ui::fromUtf8;
 using ui::narrowedToFit;
 using ui::ResultBox;
 using ui::SectionPictureBox;
 
-namespace {
-
-QString fromUtf8(std::string_view text)
+QString ui::fromUtf8(std::string_view text)
 {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
+
+namespace {
 
 const QString applicationTitle = fromUtf8(windowTitle);
 

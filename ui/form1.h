@@ -10,8 +10,14 @@
 #include <QWidget>
 
 #include <memory>
+#include <string_view>
 
 class QStyle;
+
+namespace ui {
+// A UTF-8 text of the window's table (a name, a caption) as a Qt string.
+QString fromUtf8(std::string_view text);
+} // namespace ui
 
 // The calculator's one window. Its controls come from the layout table; it keeps the support
 // mode and hands the twelve input texts to the calculation on every press of "计算".

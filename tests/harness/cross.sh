@@ -13,14 +13,11 @@ source scripts/harness.sh
 arch="$1" reference="$2"
 build="build/cross-$arch"
 
-# The whole output where a test fails. calc_tests runs as one test under the emulator; its own
-# summary counts the cases.
-log="build/$arch-workflow.log"
-if ! cmake --workflow --preset "$arch" >"$log" 2>&1; then
-    cat "$log"
-    exit 1
-fi
-report "$arch: $(grep 'tests passed' "$log"), calc_tests $(sed -n 's/.*\[  PASSED  \] \([0-9]*\) tests.*/\1/p' "$build/Testing/Temporary/LastTest.log") cases"
+bash tests/harness/workflow.sh "$arch"
+# calc_tests runs as one test under the emulator; its own summary counts the cases.
+cases="$(sed -n 's/.*\[  PASSED  \] \([0-9]*\) tests.*/\1/p' "$build/Testing/Temporary/LastTest.log")"
+[ -n "$cases" ] || { echo "$arch: calc_tests printed no count of its cases" >&2; exit 1; }
+report "$arch: calc_tests $cases cases passed"
 
 emulator=qemu-aarch64
 [ "$arch" = i686 ] && emulator=qemu-i386

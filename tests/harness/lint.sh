@@ -26,13 +26,14 @@ licences)
     reuse lint | tee /dev/stderr | grep -E '^\* Files with (copyright|license) information' | report
     ;;
 tidy)
+    mapfile -t files < <(git ls-files -- 'calc/*.cpp' 'form/*.cpp' 'ui/*.cpp' 'app/*.cpp' ':!app/msi_product_name.cpp')
+    [ ${#files[@]} -gt 0 ] || { echo "lint: no files to check" >&2; exit 1; }
     # shellcheck disable=SC2016 # expanded by the shell xargs starts
-    git ls-files -z -- 'calc/*.cpp' 'form/*.cpp' 'ui/*.cpp' 'app/*.cpp' ':!app/msi_product_name.cpp' \
-        | xargs -0 -n 1 -P "$(nproc)" sh -c 'echo "clang-tidy $0" && clang-tidy -p build/clang --quiet "$0"'
+    printf '%s\0' "${files[@]}" | xargs -0 -n 1 -P "$(nproc)" sh -c 'echo "clang-tidy $0" && clang-tidy -p build/clang --quiet "$0"'
     # The engine is compiled by em++ alone: clang-tidy gets its flags but the code generator's (-mllvm).
     read -ra flags <<<"$(em++ --cflags | sed 's/-mllvm [^ ]*//g')"
     clang-tidy --quiet web/engine.cpp -- "${flags[@]}" -I. -std=c++20 -fexceptions
-    report "clang-tidy $(clang-tidy --version | grep -o 'version [0-9.]*' | cut -d ' ' -f 2): $(git ls-files -- 'calc/*.cpp' 'form/*.cpp' 'ui/*.cpp' 'app/*.cpp' | wc -l) files of calc/, form/, ui/, app/ and web/engine.cpp, no finding"
+    report "clang-tidy $(clang-tidy --version | grep -o 'version [0-9.]*' | cut -d ' ' -f 2): $((${#files[@]} + 1)) files, those of calc/, form/, ui/, app/ and web/engine.cpp, no finding"
     ;;
 *)
     echo "usage: $0 format|shellcheck|licences|tidy" >&2

@@ -9,19 +9,12 @@
 #include "form/form1_layout.h"
 
 #include <iostream>
-#include <map>
 #include <string>
 
 int main()
 {
-    std::map<std::string, std::string> texts;
-    for (const form::ControlSpec& control : form::form1Controls) {
-        if (control.kind == form::ControlKind::InputBox)
-            texts[std::string(control.name)] = std::string(control.caption);
-    }
-    const auto fault
-        = calc::runCalculation(texts, calc::SimplySupported, [](const std::string& box, const std::string& text) {
-              std::cout << box << '=' << text << '\n';
-          });
+    const auto fault = calc::runCalculation(
+        form::defaultTexts(), calc::SimplySupported,
+        [](const std::string& box, const std::string& text) { std::cout << box << '=' << text << '\n'; });
     return fault ? 1 : 0;
 }

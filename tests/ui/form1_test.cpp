@@ -335,7 +335,7 @@ void Form1Test::controlsStandWhereTheLayoutPutsThem()
 void Form1Test::controlsStandOnTheWindowWherePlacedOnWindowSays()
 {
     for (const form::ControlSpec& spec : form::form1Controls) {
-        const QString name = QString::fromUtf8(spec.name.data(), qsizetype(spec.name.size()));
+        const QString name = ui::fromUtf8(spec.name);
         const QWidget* widget = find(name);
         const form::PixelRect placed = form::placedOnWindow(spec);
         const QRect shown(widget->mapTo(m_form.get(), QPoint(0, 0)), widget->size());

@@ -5,19 +5,17 @@
 
 // The boxes of calc/box_names.h as the window's object names.
 #include "calc/box_names.h"
+#include "ui/form1.h"
 
 #include <QStringList>
 
 #include <functional>
-#include <string_view>
 
 inline QStringList objectNames(const auto& boxes, auto nameOf)
 {
     QStringList list;
-    for (const auto& box : boxes) {
-        const std::string_view name = std::invoke(nameOf, box);
-        list << QString::fromUtf8(name.data(), qsizetype(name.size()));
-    }
+    for (const auto& box : boxes)
+        list << ui::fromUtf8(std::invoke(nameOf, box));
     return list;
 }
 

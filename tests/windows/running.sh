@@ -2,14 +2,16 @@
 # SPDX-FileCopyrightText: 2026 Vandrel developers
 # SPDX-License-Identifier: MIT
 
-# The installed program's window calculates the defaults as the native build does (NATIVE-RESULTS,
-# tests/same_digits/default_results), each result box read through the clipboard; while it runs,
-# neither an upgrade nor the uninstaller touches its files.
+# The installed program's window calculates the defaults as the native build does (DEFAULT-RESULTS,
+# the program tests/same_digits/default_results), each result box read through the clipboard;
+# while it runs, neither an upgrade nor the uninstaller touches its files.
 #
-#     running.sh NATIVE-RESULTS
+#     running.sh DEFAULT-RESULTS
 # shellcheck source=tests/windows/lib.sh
 source "$(dirname "$0")/lib.sh"
-expected="$1"
+expected="$scratch/expected.txt"
+"$1" >"$expected"
+[ -s "$expected" ] || fail "no default results from $1"
 install_prefix
 [ "$(run_installer "$setup" /S)" = 0 ] || fail "the silent install for the current user failed"
 start_program windows "$(windows_path "$user_folder/vandrel.exe")"
