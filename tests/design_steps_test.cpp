@@ -9,10 +9,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -209,6 +212,35 @@ TEST(EffectiveSection, WindAloneOrWallAloneGiveTheLimitingStressRatios)
     EXPECT_NEAR(t.eff.kSigma, 23.9, 0.05);
     EXPECT_FALSE(t.eff.wholeWebCompressed);
     EXPECT_DOUBLE_EQ(t.eff.hc, t.gross.hw / 2);
+}
+
+// The web's reduction factor is 1 up to a slenderness of 0.8 and then falls along two lines that
+// meet at 1.2, never faster than 0.9 per unit of slenderness: no step where the branches change.
+TEST(EffectiveSection, WebReductionFallsWithoutAStepAsTheWebThins)
+{
+    std::vector<std::pair<double, double>> curve; // slenderness, reduction factor
+    for (int hundredths = 600; hundredths >= 150; --hundredths) {
+        calc::DesignInput in = defaults();
+        in.tw = hundredths / 100.0;
+        const Trace t = trace(in);
+        curve.emplace_back(t.eff.lambdaP, t.eff.rho);
+    }
+    std::sort(curve.begin(), curve.end());
+    ASSERT_LT(curve.front().first, 0.7);
+    ASSERT_GT(curve.back().first, 1.5);
+    for (std::size_t i = 0; i < curve.size(); ++i) {
+        const auto [lambdaP, rho] = curve[i];
+        SCOPED_TRACE(testing::Message() << "slenderness " << lambdaP);
+        if (lambdaP <= 0.8) {
+            EXPECT_EQ(rho, 1.0);
+        }
+        EXPECT_LE(rho, 1.0);
+        if (i > 0) {
+            const auto [previousLambdaP, previousRho] = curve[i - 1];
+            EXPECT_LE(rho, previousRho);
+            EXPECT_LE(previousRho - rho, 0.9 * (lambdaP - previousLambdaP) + 1e-12);
+        }
+    }
 }
 
 TEST(Stability, LongBracingCapsTheMomentFactorAndShortBracingUsesTheStockyBranch)
