@@ -163,13 +163,15 @@ inline std::map<std::string, std::string> defaultTexts()
     return texts;
 }
 
-// The control of that name, or nullptr. (Iterators rather than std::ranges: the web build's
+// The control of that name, or nullptr. (A loop rather than std::ranges::find_if: the web build's
 // library has no ranges algorithms.)
 constexpr const ControlSpec* findControl(std::string_view name)
 {
-    const auto* const it = std::find_if(form1Controls.begin(), form1Controls.end(),
-                                        [name](const ControlSpec& control) { return control.name == name; });
-    return it == form1Controls.end() ? nullptr : it;
+    for (const ControlSpec& control : form1Controls) {
+        if (control.name == name)
+            return &control;
+    }
+    return nullptr;
 }
 
 // The boxes the calculation reads and writes are the table's controls of their kind, all of them
