@@ -22,7 +22,7 @@
 
 namespace {
 
-const QString cutMark = QString::fromUtf8(form::cutMark.data(), qsizetype(form::cutMark.size()));
+const QString cutMark = ui::fromUtf8(form::cutMark);
 
 // The ink of the box's text reaches the right edge of the room a line edit draws text in: a
 // device pixel of the last column well inside its contents rectangle has another colour than
